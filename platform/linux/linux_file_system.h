@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/file_system.h"
+
+namespace orvo {
+
+class LinuxFileSystem : public FileSystem {
+public:
+    std::optional<std::string> readFile(const std::string& path) const override;
+    bool writeFileAtomically(const std::string& path, const std::string& content) override;
+    bool fileExists(const std::string& path) const override;
+    bool directoryExists(const std::string& path) const override;
+    bool createDirectories(const std::string& path) override;
+    bool removeFile(const std::string& path) override;
+    std::vector<std::string> listDirectory(const std::string& path) const override;
+    std::string currentDirectory() const override;
+    bool setCurrentDirectory(const std::string& path) override;
+};
+
+}  // namespace orvo
