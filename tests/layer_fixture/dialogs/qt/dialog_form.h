@@ -1,0 +1,1 @@
+#include "actions/qt/form.h"
