@@ -24,6 +24,8 @@
 
 #include "actions/qt/action_button.h"
 #include "actions/qt/action_control_filter.h"
+#include "actions/qt/utility_icon_images.h"
+#include "actions/utility_icons.h"
 
 namespace orvo {
 namespace {
@@ -509,6 +511,7 @@ void MainWindow::showUtilities(const std::vector<ListPair>& utilities) {
         // The chooser and the utilities list show display texts trimmed.
         auto* item = new QListWidgetItem(QString::fromStdString(utility.display).trimmed(), utilities_);
         item->setData(Qt::UserRole, QString::fromStdString(utility.value));
+        item->setIcon(utilityIconImage(utilityIconOf(utility.value)));
     }
 }
 

@@ -137,6 +137,28 @@ protected:
     std::vector<Activation> activations;
 };
 
+TEST(MainWindow, UtilitiesShowTheirNamesWithAPictureOfWhatTheyDo) {
+    MainWindow window;
+    window.showUtilities({{"BibTeX", "&bibtex"},
+                          {"Clean up auxiliary files", "&cleanup"},
+                          {"CTAN", "https://ctan.org/"},
+                          {"Open folder of main file", "xdg-open &mainpath"},
+                          {"Help documents", "&helpdoc"}});
+    auto* list = window.findChild<QListWidget*>("ListBox1");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 5);
+    for (int i = 0; i < list->count(); ++i) {
+        QIcon icon = list->item(i)->icon();
+        ASSERT_FALSE(icon.isNull()) << list->item(i)->text().toStdString();
+        // Each kind its own picture: none looks like the one before it.
+        if (i > 0) {
+            EXPECT_NE(icon.pixmap(16, 16).toImage(), list->item(i - 1)->icon().pixmap(16, 16).toImage())
+                << list->item(i)->text().toStdString();
+        }
+    }
+    EXPECT_EQ(list->item(2)->data(Qt::UserRole).toString(), "https://ctan.org/");
+}
+
 TEST_F(MainWindowWiringTest, MouseButtonsActOnReleaseOverTheSameControl) {
     using A = ButtonRole;
     click("Button5", Qt::LeftButton);
