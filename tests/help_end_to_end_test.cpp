@@ -4,11 +4,9 @@
 // first on PATH).
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
-
-#include <cstdlib>
 
 #include "core/text_decoding.h"
+#include "tests/desktop_session.h"
 #include "tests/orvo_process.h"
 #include "tests/private_x_server.h"
 #include "tests/temp_dir.h"
@@ -23,19 +21,9 @@ class HelpEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!server.running()) GTEST_SKIP() << "no Xvfb";
-        std::string opener = home.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record + "'\n");
-        ::chmod(opener.c_str(), 0755);
+        installRecordingOpener(home, record);
     }
-    std::map<std::string, std::string> environment() const {
-        const char* path = std::getenv("PATH");
-        return {{"HOME", home.path()},
-                {"XDG_CONFIG_HOME", home.path() + ".config"},
-                {"XDG_RUNTIME_DIR", home.path()},
-                {"PATH", home.path() + "bin:" + (path ? path : "/usr/bin:/bin")},
-                {"DISPLAY", server.display()},
-                {"QT_QPA_PLATFORM", "xcb"},
-                {"ORVO_REPORT_SHOWN", "stay"}};
-    }
+    std::map<std::string, std::string> environment() const { return desktopSessionEnvironment(home, server.display()); }
     std::vector<std::string> opened() const {
         return pathExists(record) ? splitTextLines(home.read("opened")) : std::vector<std::string>();
     }
@@ -61,7 +49,7 @@ TEST_F(HelpEndToEnd, F1OnEachPageOfTheMainWindowOpensThePagesHelpInTheInterfaceL
         for (const char* page : pages) {
             // Ctrl+Tab moves on to the next page.
             if (!expected.empty()) {
-                ASSERT_TRUE(keys.press("Tab", true));
+                ASSERT_TRUE(keys.press("Tab", KeyModifier::Control));
             }
             ASSERT_TRUE(keys.press("F1"));
             expected.push_back(stageFolder() + "HELP/" + language + "/ORVO5/" + page);

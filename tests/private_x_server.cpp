@@ -93,7 +93,7 @@ bool XKeyboard::focusWindow(const std::string& title, int timeoutMs) {
     return true;
 }
 
-bool XKeyboard::press(const std::string& keysymName, bool control) {
+bool XKeyboard::press(const std::string& keysymName, KeyModifier modifier) {
     auto* display = static_cast<Display*>(display_);
     KeySym symbol = XStringToKeysym(keysymName.c_str());
     if (!display || !window_ || symbol == NoSymbol) return false;
@@ -106,12 +106,19 @@ bool XKeyboard::press(const std::string& keysymName, bool control) {
     key.x = key.y = key.x_root = key.y_root = 1;
     key.same_screen = True;
     key.keycode = XKeysymToKeycode(display, symbol);
-    key.state = control ? ControlMask : 0;
+    key.state = modifier == KeyModifier::Control ? ControlMask : modifier == KeyModifier::Alt ? Mod1Mask : 0;
     for (int type : {KeyPress, KeyRelease}) {
         key.type = type;
         if (!XSendEvent(display, window_, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event)) return false;
     }
     XSync(display, False);
+    return true;
+}
+
+bool XKeyboard::pressRepeated(const std::string& keysymName, int times) {
+    for (int i = 0; i < times; ++i) {
+        if (!press(keysymName)) return false;
+    }
     return true;
 }
 

@@ -26,6 +26,9 @@ private:
     bool running_ = false;
 };
 
+// The key held while another is pressed.
+enum class KeyModifier { None, Control, Alt };
+
 // Key presses for a top-level window of another program on `display`.
 class XKeyboard {
 public:
@@ -37,9 +40,11 @@ public:
     // Waits at most `timeoutMs` for a shown top-level window titled `title`
     // and gives it the input focus.
     bool focusWindow(const std::string& title, int timeoutMs);
-    // Presses and releases a key (a keysym name: "F1", "Tab"), with Control
-    // held when asked, in the focused window.
-    bool press(const std::string& keysymName, bool control = false);
+    // Presses and releases a key (a keysym name: "F1", "Tab", "u"), with a
+    // modifier held when asked, in the focused window.
+    bool press(const std::string& keysymName, KeyModifier modifier = KeyModifier::None);
+    // The same key `times` times.
+    bool pressRepeated(const std::string& keysymName, int times);
 
 private:
     void* display_ = nullptr;  // Display*
