@@ -7,7 +7,6 @@
 #include <signal.h>
 
 #include <filesystem>
-#include <set>
 
 #include "core/text_decoding.h"
 #include "tests/desktop_session.h"
