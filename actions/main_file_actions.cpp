@@ -11,6 +11,7 @@
 #include "core/main_window_messages.h"
 #include "core/main_window_shell.h"
 #include "core/main_window_view.h"
+#include "core/one_value_template.h"
 #include "core/path_names.h"
 #include "core/startup.h"
 #include "core/text.h"
@@ -144,6 +145,8 @@ void MainFileActions::blockCompile() {
 void MainFileActions::preview() {
     Workbench& w = workbench_;
     services_.shell.recordWindowPlace();
+    const std::string shown = previewedFile(w);
+    if (w.MainFileName.empty() || !findFileIgnoringCase(services_.files, shown)) return offerCompile(shown);
     std::string command = previewCommand(w);
     services_.launcher.changeFolder(w.mainPath);
     w.jobs.originatingDialog = kMainWindowNumber;
@@ -165,7 +168,7 @@ void MainFileActions::print() {
     std::optional<std::string> dvi =
         w.dviFileName.empty() ? std::nullopt : findFileIgnoringCase(services_.files, w.dviFileName);
     if (!dvi) {
-        inform(kDviFileMissingMessage, "The DVI file does not exist. Compile the main file before printing.");
+        offerCompile(w.dviFileName);
         services_.shell.hideTaskBarButton();
         return;
     }
@@ -203,6 +206,16 @@ void MainFileActions::inform(int entry, const std::string& fallback) {
     showOverMainWindow(services_.view, services_.ui,
                        {MessageKind::Information, Startup::messageText(workbench_, entry, fallback),
                         MessageButtons::Ok, MessagePlacement::MainWindowCentre});
+}
+
+void MainFileActions::offerCompile(const std::string& file) {
+    const std::string text = fillOneValueTemplate(
+        Startup::messageText(workbench_, kOutputFileMissingMessage, "The file $s does not exist. Compile the main file now?"),
+        file);
+    MessageAnswer answer = showOverMainWindow(services_.view, services_.ui,
+                                              {MessageKind::Question, text, MessageButtons::YesNo,
+                                               MessagePlacement::MainWindowCentre});
+    if (answer == MessageAnswer::Yes) compile();
 }
 
 }  // namespace orvo

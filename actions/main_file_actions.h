@@ -39,8 +39,9 @@ struct JobActionServices {
 };
 
 // Message entries the actions show.
+// "The file $s does not exist. Compile the main file now?"
+inline constexpr int kOutputFileMissingMessage = 10;
 inline constexpr int kLogFileMissingMessage = 11;
-inline constexpr int kDviFileMissingMessage = 12;
 inline constexpr int kMainFileMissingMessage = 14;
 
 // The log viewer while the editor profile names none: the desktop's
@@ -61,8 +62,10 @@ public:
     // Marks the compile busy until its job ends.
     void compile() override;
     void blockCompile() override;
+    // A previewer or printer never starts on a file that is not there: the
+    // user is offered a compile instead.
     void preview() override;
-    // Issued once per print repetition; nothing when the DVI file is missing.
+    // Issued once per print repetition.
     void print() override;
     void openLogFile() override;
     void redirectPrintDestination() override;
@@ -78,6 +81,8 @@ private:
     // COMSPEC and "/c", the command processor of the direct compile.
     std::string directCommandProcessor() const;
     void inform(int entry, const std::string& fallback);
+    // Says that `file` is missing and compiles when the user agrees.
+    void offerCompile(const std::string& file);
 
     Workbench& workbench_;
     JobActionServices services_;

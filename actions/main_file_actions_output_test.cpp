@@ -9,6 +9,8 @@ namespace {
 using OutputTest = MainFileActionsTest;
 
 TEST_F(OutputTest, PreviewStartsTheViewerOnTheDviFileWithoutExtension) {
+    files.addFile("/docs/PAPER.DVI");
+    files.addFile("/my docs/PAPER.DVI");
     struct Case {
         const char* name;
         const char* viewer;
@@ -41,7 +43,7 @@ TEST_F(OutputTest, PreviewStartsTheViewerOnTheDviFileWithoutExtension) {
         EXPECT_EQ(files.current + "/", c.mainPath) << c.name;
     }
     EXPECT_EQ(workbench.jobs.originatingDialog, kMainWindowNumber);
-    EXPECT_TRUE(ui.shown.empty()) << "a missing DVI file is the previewer's to report";
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 TEST_F(OutputTest, PrintBuildsTheDriverCommandFromOptionsOptionFileAndDestination) {
@@ -111,23 +113,71 @@ TEST_F(OutputTest, PrintPrintsAChosenDviFileFromItsOwnFolder) {
     EXPECT_EQ(files.current, "/other");
 }
 
-TEST_F(OutputTest, MissingDviOrLogFileIsReportedOverTheMainWindow) {
-    workbench.messageTexts[kDviFileMissingMessage] = "No DVI";
+TEST_F(OutputTest, AMissingLogFileIsReportedOverTheMainWindow) {
     workbench.messageTexts[kLogFileMissingMessage] = "No log";
     view.onTop = true;
-    actions.print();
     workbench.MainFileName = "";
     files.addFile("/docs/.log");
     actions.openLogFile();
-    ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0].text, "No DVI");
-    EXPECT_EQ(ui.shown[1].text, "No log");
-    for (const Message& m : ui.shown) {
-        EXPECT_EQ(m.kind, MessageKind::Information);
-        EXPECT_EQ(m.placement, MessagePlacement::MainWindowCentre);
-    }
-    EXPECT_EQ(view.calls, (Words {"setStayOnTop 0", "setStayOnTop 1", "setStayOnTop 0", "setStayOnTop 1"}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "No log");
+    EXPECT_EQ(ui.shown[0].kind, MessageKind::Information);
+    EXPECT_EQ(ui.shown[0].placement, MessagePlacement::MainWindowCentre);
+    EXPECT_EQ(view.calls, (Words {"setStayOnTop 0", "setStayOnTop 1"}));
     EXPECT_TRUE(processes.starts.empty());
+}
+
+// A previewer or printer started on a file that is not there dies where the
+// user does not look; the user is asked to compile instead.
+TEST_F(OutputTest, PreviewAndPrintOfAMissingFileOfferACompileInsteadOfStartingAProgram) {
+    struct Case {
+        const char* name;
+        const char* viewerText;  // the previewer's display text
+        bool print;
+        const char* named;       // the file the question names
+        MessageAnswer answer;
+    };
+    const Case cases[] = {
+        {"a DVI previewer", "xdvi (.dvi)", false, "/docs/PAPER.DVI", MessageAnswer::No},
+        {"a PDF previewer", "Evince (.pdf)", false, "/docs/PAPER.PDF", MessageAnswer::No},
+        {"a PostScript previewer, blanks around", " gv (.ps) ", false, "/docs/PAPER.PS", MessageAnswer::No},
+        {"a display text naming no file", "my viewer", false, "/docs/PAPER.DVI", MessageAnswer::No},
+        {"printing", "xdvi (.dvi)", true, "/docs/PAPER.DVI", MessageAnswer::No},
+        {"yes compiles", "Evince (.pdf)", false, "/docs/PAPER.PDF", MessageAnswer::Yes},
+        {"yes compiles before printing too", "xdvi (.dvi)", true, "/docs/PAPER.DVI", MessageAnswer::Yes},
+    };
+    workbench.messageTexts[kOutputFileMissingMessage] = "Missing: $s. Compile?";
+    workbench.Viewer = "xdvi";
+    workbench.Printer = "dvips";
+    workbench.CompileUseBTM = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        processes.starts.clear();
+        ui.shown.clear();
+        ui.answers = {c.answer};
+        workbench.ViewerTXT = c.viewerText;
+        workbench.jobs = {};
+        c.print ? actions.print() : actions.preview();
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, std::string("Missing: ") + c.named + ". Compile?");
+        EXPECT_EQ(ui.shown[0].buttons, MessageButtons::YesNo);
+        EXPECT_EQ(ui.shown[0].placement, MessagePlacement::MainWindowCentre);
+        if (c.answer == MessageAnswer::No) {
+            EXPECT_TRUE(processes.starts.empty());
+        } else {
+            ASSERT_EQ(processes.starts.size(), 1u);
+            EXPECT_NE(processes.starts[0].argv.back().find("latex"), std::string::npos) << "a compile runs";
+        }
+    }
+}
+
+TEST_F(OutputTest, TheFileThePreviewerShowsIsFoundInAnyCase) {
+    workbench.ViewerTXT = "Evince (.pdf)";
+    workbench.Viewer = "evince";
+    files.addFile("/docs/paper.pdf");
+    actions.preview();
+    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(started(), (std::vector<Words> {{"evince", "/docs/PAPER"}}));
 }
 
 TEST_F(OutputTest, TheLogFileOpensInTheLogViewer) {

@@ -19,6 +19,19 @@ std::string programEntry(const Workbench& w, const std::string& entry) {
 
 std::string previewArgument(const Workbench& w) { return quoteWord(w.mainPath + baseName(w.MainFileName)); }
 
+std::string previewedFile(const Workbench& w) {
+    const std::string trimmed = trim(w.ViewerTXT);
+    std::string_view shown = trimmed;
+    std::string extension = ".DVI";
+    std::size_t open = shown.rfind("(.");
+    if (shown.ends_with(')') && open != std::string_view::npos) {
+        std::string_view named = shown.substr(open + 1, shown.size() - open - 2);
+        bool oneWord = named.size() > 1 && named.find_first_of(" /") == std::string_view::npos;
+        if (oneWord) extension = toUpper(named);
+    }
+    return w.mainPath + baseName(w.MainFileName) + extension;
+}
+
 std::string previewCommand(const Workbench& w) {
     return programEntry(w, takeMarkers(w.Viewer).text) + " " + previewArgument(w);
 }

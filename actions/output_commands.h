@@ -12,6 +12,11 @@ struct Workbench;
 // ".dvi" themselves.
 std::string previewArgument(const Workbench& workbench);
 
+// The file the chosen previewer shows: the main file's base name with the
+// extension its display text names at its end ("Evince (.pdf)"), ".DVI"
+// when it names none, in the main folder.
+std::string previewedFile(const Workbench& workbench);
+
 // `Viewer` without its markers (from the batch folder when it is a script
 // without a folder), a blank and the preview argument.
 std::string previewCommand(const Workbench& workbench);
