@@ -76,10 +76,7 @@ void FileChoice::chooseMainFile() {
         request.filter = Startup::messageText(w, kMainFilesMessage, "Main TeX files") + " (*." + w.MainExtension +
                          ")|*." + w.MainExtension + "|" + Startup::messageText(w, kAllFilesMessage, "All files") + "|*.*";
         if (std::optional<std::string> chosen = chooseFile(request)) {
-            enterDocument(*chosen, old.portScript);
-            moveToFront(w.mainHistory, old.mainPath + old.mainFileName);
-            w.jobs.compileBusy = false;
-            writeEnvironmentBatchFile(w, services_.files);
+            takeChosenMainFile(old, *chosen);
         } else {
             // The environment batch file stays deleted until the next choice.
             w.mainPath = old.mainPath;
@@ -87,6 +84,32 @@ void FileChoice::chooseMainFile() {
             w.CurrentFileName = old.currentFileName;
             view_.showMainFile(activeMainFile());
             view_.showCurrentFile(w.CurrentFileName);
+        }
+    }
+    reapplyLayout();
+    finish();
+}
+
+void FileChoice::takeChosenMainFile(const Document& old, const std::string& path) {
+    Workbench& w = workbench_;
+    enterDocument(path, old.portScript);
+    moveToFront(w.mainHistory, old.mainPath + old.mainFileName);
+    w.jobs.compileBusy = false;
+    writeEnvironmentBatchFile(w, services_.files);
+}
+
+void FileChoice::openDocument(const std::string& mainFile, const std::string& currentFile) {
+    if (!services_.files.fileExists(mainFile) || refuseUnkeepableFileName(view_, services_.ui, mainFile)) return;
+    Workbench& w = workbench_;
+    {
+        StayOnTopPause pause(view_);
+        Document old = leaveDocument();
+        deleteEnvironmentBatchFile(services_.files);
+        takeChosenMainFile(old, mainFile);
+        if (!currentFile.empty() && services_.files.fileExists(currentFile) &&
+            !refuseUnkeepableFileName(view_, services_.ui, currentFile)) {
+            w.CurrentFileName = currentFile;
+            view_.showCurrentFile(currentFile);
         }
     }
     reapplyLayout();

@@ -41,6 +41,11 @@ public:
     std::vector<std::string> openCurrentHistory();
     void takeCurrentFile(const std::string& path);
 
+    // A document named from outside (a second start of the workbench): taken
+    // as the file dialog takes its choice. A file that is not there or whose
+    // name cannot be kept leaves the active document as it is.
+    void openDocument(const std::string& mainFile, const std::string& currentFile);
+
     // Files dropped onto the main window: the first one becomes the main file.
     void drop(const std::vector<std::string>& paths);
 
@@ -57,6 +62,8 @@ private:
     // Makes `path` the main file and reads its parameter file; a new print
     // destination script is run.
     void enterDocument(const std::string& path, const std::string& formerPortScript);
+    // The file dialog's steps once a main file is chosen.
+    void takeChosenMainFile(const Document& old, const std::string& path);
     void finish();
     std::string activeMainFile() const;
     void reapplyLayout();

@@ -230,6 +230,44 @@ TEST_F(FileChoiceTest, ADropTakesTheFirstFileAndLeavesTheBatchFileAlone) {
     EXPECT_EQ(w.dviFileName, "/docs/b/new.DVI");
 }
 
+// A second start of the workbench names a document: taken without a
+// dialog, with the steps the dialog's choice takes.
+TEST_F(FileChoiceTest, ADocumentNamedFromOutsideIsTakenAsTheFileDialogTakesItsChoice) {
+    addParameterFile("/docs/b/new.tex", "pdflatex", "/docs/b/intro.tex");
+    files.addFile("/docs/b/intro.tex");
+    w.jobs.compileBusy = true;
+    choice.openDocument("/docs/b/new.tex", "");
+    EXPECT_TRUE(ui.fileDialogs.empty());
+    EXPECT_EQ(w.mainPath + w.MainFileName, "/docs/b/new.tex");
+    EXPECT_EQ(view.mainFile, "/docs/b/new.tex");
+    EXPECT_EQ(w.Format, "pdflatex");
+    EXPECT_EQ(w.CurrentFileName, "/docs/b/intro.tex") << "the parameter file's";
+    EXPECT_EQ(w.mainHistory[0], "/docs/a/paper.tex");
+    EXPECT_FALSE(w.jobs.compileBusy);
+    EXPECT_NE(written("/docs/a/paper.ORVOPAR"), "<none>");
+    EXPECT_NE(written("/docs/a/ORVOSET.BAT"), "old");
+    EXPECT_EQ(w.dviFileName, "/docs/b/new.DVI");
+
+    choice.openDocument("/docs/a/paper.tex", "/docs/b/other.tex");
+    EXPECT_EQ(w.mainPath + w.MainFileName, "/docs/a/paper.tex");
+    EXPECT_EQ(w.CurrentFileName, "/docs/b/other.tex") << "the one named wins";
+    EXPECT_EQ(view.currentFile, "/docs/b/other.tex");
+}
+
+TEST_F(FileChoiceTest, ADocumentNamedFromOutsideThatCannotBeTakenLeavesTheActiveOne) {
+    files.addFile("/docs/b/two\nlines.tex");
+    for (const char* name : {"/docs/b/missing.tex", "/docs/b", "/docs/b/two\nlines.tex"}) {
+        SCOPED_TRACE(name);
+        choice.openDocument(name, "");
+        EXPECT_EQ(w.mainPath + w.MainFileName, "/docs/a/paper.tex");
+        EXPECT_EQ(w.CurrentFileName, "/docs/a/chap1.tex");
+        EXPECT_EQ(written("/docs/a/ORVOSET.BAT"), "old");
+    }
+    choice.openDocument("/docs/b/new.tex", "/docs/b/missing.tex");
+    EXPECT_EQ(w.MainFileName, "new.tex");
+    EXPECT_EQ(w.CurrentFileName, "") << "a current file that is not there is not taken";
+}
+
 TEST_F(FileChoiceTest, ANameWithALineBreakIsRefusedAndTheDocumentStays) {
     for (const char* name : {"/docs/b/two\nlines.tex", "/docs/b/cr\r.tex"}) {
         SCOPED_TRACE(name);

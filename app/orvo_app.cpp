@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "actions/document_handover.h"
 #include "app/services.h"
 #include "app/termination.h"
 #include "app/workbench_windows.h"
@@ -37,8 +39,16 @@ void reportShownWhenAsked(MainWindow& window) {
     });
 }
 
-bool claimSingleInstance(Services& s) {
+// A second start hands the document it names to the workbench already
+// running, which takes it and comes to the front; the second start then ends
+// quietly. Only when that fails does it say that Orvo is running.
+bool claimSingleInstance(Services& s, const CommandLine& commandLine) {
     if (s.instanceGuard.claim(kInstanceName)) return true;
+    std::optional<HandedDocument> document;
+    const Workbench& w = s.workbench;
+    if (commandLine.namesDocument() && !w.MainFileName.empty())
+        document = HandedDocument {w.mainPath + w.MainFileName, w.CurrentFileName};
+    if (handOverDocument(s.ddeClient, serviceNameOf(executablePath()), document)) return false;
     s.ui.showMessage({MessageKind::Warning,
                       Startup::messageText(s.workbench, kAlreadyRunningMessage, "Orvo is already running."),
                       MessageButtons::Ok, MessagePlacement::ScreenCentre});
@@ -76,7 +86,7 @@ int OrvoApp::run(int argc, char** argv) {
     });
     if (startup.createMainWindow(executableFolder()) == StartupOutcome::Aborted) return 0;
     windows.translateConsole();
-    if (!claimSingleInstance(s)) return 0;
+    if (!claimSingleInstance(s, commandLine)) return 0;
     startup.finishProgramEntry();
 
     // Editors and scripts reach the workbench under its program name, topic
@@ -85,6 +95,17 @@ int OrvoApp::run(int argc, char** argv) {
         if (s.workbench.StayOnTop) windows.window.setStayOnTop(true);
     });
     s.ddeServer.offer(serviceNameOf(executablePath()), kForallTopic, forall);
+    DocumentHandoverTopic handover({[&windows](const HandedDocument& document) {
+                                        windows.logic.fileChoice().openDocument(document.mainFile, document.currentFile);
+                                    },
+                                    [&windows] {
+                                        MainWindow& window = windows.window;
+                                        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+                                        window.raise();
+                                        window.activateWindow();
+                                    },
+                                    [&s] { return s.workbench.mainPath + s.workbench.MainFileName; }});
+    s.ddeServer.offer(serviceNameOf(executablePath()), kDocumentTopic, handover);
     windows.showProgramOptions();
     windows.window.onApplyScreenOptions = [&startup, &windows] {
         startup.language().applyIfChanged();
