@@ -9,6 +9,7 @@
 #include "core/window_scale.h"
 #include "core/workbench.h"
 #include "jobs/console_view.h"
+#include "jobs/job_end_text.h"
 #include "jobs/script_calls.h"
 #include "platform/desktop.h"
 #include "platform/user_interaction.h"
@@ -161,6 +162,15 @@ bool ConsoleWindow::report(const Failure& failure) {
 void ConsoleWindow::jobEnded() {
     view_.setJobRunning(false);
     view_.setCloseButtonVisible(true);
+    // A job that failed stays in sight with its output and says how it
+    // ended, whatever the close-when-done flag says.
+    std::string failed = jobEndText(redirector_.lastExit(), workbench_.uiStrings);
+    if (!failed.empty() && !unattended_) {
+        appendLine("");
+        appendLine(failed);
+        endOfJobRoutine();
+        return;
+    }
     if (workbench_.AlwaysShowRedirectScreen) endOfJobRoutine();
     else if (closeWhenDone_) close();
 }

@@ -238,6 +238,50 @@ TEST_F(ConsoleWindowTest, TheEndOfAJobClosesTheWindowOrKeepsItOpenAndBringsTheDi
     }
 }
 
+std::string lastLineOf(const ConsoleOutput& output) {
+    return output.lineCount() ? std::string(output.line(output.lineCount() - 1)) : std::string();
+}
+
+// A failed job's output would vanish with a window that closes at the end:
+// it stays, says how the job ended and lets the main window go on.
+TEST_F(ConsoleWindowTest, AJobThatFailsKeepsTheWindowOpenAndSaysHowItEnded) {
+    struct Case {
+        ChildExit exit;
+        const char* said;  // the last line, empty when the window closes
+    };
+    const Case cases[] = {
+        {{0, 0}, ""},
+        {{1, 0}, "The job ended with exit status 1."},
+        {{127, 0}, "The job ended with exit status 127."},
+        {{0, 9}, "The job was ended by signal 9."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        workbench.AlwaysShowRedirectScreen = false;
+        workbench.jobs.compileBusy = true;
+        handOver("/bin/latex-job");
+        console.setCloseWhenDone(true);
+        starter.last().exit = c.exit;
+        starter.last().feed("! Undefined control sequence.\n");
+        starter.last().end();
+        ASSERT_TRUE(endedAndHandled());
+        EXPECT_EQ(view.shown, *c.said != '\0');
+        EXPECT_FALSE(workbench.jobs.compileBusy) << "the next compile may start";
+        if (*c.said) EXPECT_EQ(lastLineOf(console.output()), c.said);
+        console.close();
+    }
+}
+
+TEST_F(ConsoleWindowTest, TheFailureLineComesInTheInterfaceLanguage) {
+    workbench.uiStrings.assign(512, " ");
+    workbench.uiStrings[510] = "Der Auftrag endete mit dem Exit-Status $s.";
+    handOver("/bin/latex-job");
+    starter.last().exit = {2, 0};
+    starter.last().end();
+    ASSERT_TRUE(endedAndHandled());
+    EXPECT_EQ(lastLineOf(console.output()), "Der Auftrag endete mit dem Exit-Status 2.");
+}
+
 TEST_F(ConsoleWindowTest, ClosingStoresPositionAndSizeRatios) {
     handOver("/bin/job");
     view.window = {100, 120, 768, 384};

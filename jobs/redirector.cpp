@@ -50,6 +50,7 @@ Failure Redirector::start() {
     if (trim(commandLine()).empty() || words.empty()) return "No commandline to run";
     retireWatcher();
     watcherError_.clear();
+    lastExit_ = {};
     PipedStartResult started = starter_.start({words, folder_, environment_});
     if (!started.process) return withError(startFailureText(started.failedStep), started.error);
     process_ = std::move(started.process);
@@ -90,7 +91,7 @@ void Redirector::discard() {
     if (!running()) return;
     retireWatcher();
     process_->terminate();
-    process_->reap();
+    lastExit_ = process_->reap();
     process_.reset();
 }
 
@@ -116,7 +117,7 @@ void Redirector::watchFailed(const PipedProcess* owner, int error, const char* w
 
 void Redirector::finishJob(const PipedProcess* owner) {
     if (process_.get() != owner) return;
-    process_->reap();
+    lastExit_ = process_->reap();
     process_.reset();
     if (onEnd) {
         ++handOverDepth_;

@@ -59,6 +59,9 @@ public:
     // and collects the child. The handlers stay for the next job.
     void discard();
 
+    // How the last child ended; a discarded one counts as ended by a signal.
+    const ChildExit& lastExit() const { return lastExit_; }
+
     // Why the watcher stopped early (a failed read), empty otherwise. Such a
     // failure is not shown to the user: the job just gets no more output.
     const std::string& watcherError() const { return watcherError_; }
@@ -80,6 +83,7 @@ private:
     std::jthread watcher_;
     std::vector<char> readBuffer_;
     std::string watcherError_;
+    ChildExit lastExit_;
     // Above zero while a hand-over of the watcher runs on the main thread: the
     // watcher is then waiting for us and cannot be joined.
     int handOverDepth_ = 0;

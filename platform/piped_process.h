@@ -28,6 +28,15 @@ struct PipeState {
     bool outputClosed = false; // nothing will ever arrive again: every writer has closed the pipe
 };
 
+// How a child ended.
+struct ChildExit {
+    int status = 0;  // its exit status, when it exited
+    int signal = 0;  // the signal that ended it, else 0
+    // Ended by itself with status 0.
+    bool succeeded() const { return status == 0 && signal == 0; }
+    bool operator==(const ChildExit&) const = default;
+};
+
 class PipedProcess {
 public:
     // Closes the workbench's pipe ends. A child that was never reaped is
@@ -50,8 +59,9 @@ public:
     virtual void closeInput() = 0;
     // Kills the child and its whole process group at once.
     virtual void terminate() = 0;
-    // Waits for the ended (or terminated) child and collects it.
-    virtual void reap() = 0;
+    // Waits for the ended (or terminated) child and collects it; how it
+    // ended (the same again on a later call).
+    virtual ChildExit reap() = 0;
 };
 
 // Which step of a start failed.

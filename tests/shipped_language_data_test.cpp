@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -46,6 +47,8 @@ const WindowRange kRanges[] = {
     {"TForm3", 330, 337, 3}, {"TForm15", 338, 344, 0}, {"TForm8", 345, 354, 2},  {"TForm18", 355, 358, 0},
     {"TForm20", 359, 382, 8}, {"TForm14", 383, 389, 0}, {"TForm4", 390, 420, 7}, {"TForm11", 421, 430, 5},
     {"TForm12", 431, 439, 4}, {"TForm13", 440, 489, 8},
+    // Past the designed ranges: texts the designed windows did not have.
+    {"Tform16", 510, 511, 2},
 };
 
 TEST(UiTextIndex, RejectsRowsItCannotUse) {
@@ -75,25 +78,32 @@ TEST(UiTextIndex, EveryRowParsesAndLiesInItsWindowsRange) {
     parseUiTextIndex(kUiTextIndexText, &errors);
     for (const UiTextIndexError& error : errors) ADD_FAILURE() << "row " << error.row << ": " << error.text;
 
-    std::map<std::string, const WindowRange*> ranges;
-    for (const WindowRange& range : kRanges) ranges[range.window] = &range;
+    // A window may own a second range past the designed ones.
+    std::multimap<std::string, const WindowRange*> ranges;
+    std::map<std::string, int> messages;
+    for (const WindowRange& range : kRanges) {
+        ranges.insert({range.window, &range});
+        messages[range.window] += range.messages;
+    }
     std::set<std::tuple<std::string, std::string, UiTextKind, int>> bindings;
     for (const UiTextEntry& entry : uiTextIndex()) {
-        auto range = ranges.find(entry.window);
-        ASSERT_NE(range, ranges.end()) << "unknown window " << entry.window;
-        EXPECT_GE(entry.line, range->second->first) << entry.window << " " << entry.control;
-        EXPECT_LE(entry.line, range->second->last) << entry.window << " " << entry.control;
+        auto [first, last] = ranges.equal_range(entry.window);
+        ASSERT_NE(first, last) << "unknown window " << entry.window;
+        bool inRange = std::any_of(first, last, [&](const auto& range) {
+            return entry.line >= range.second->first && entry.line <= range.second->last;
+        });
+        EXPECT_TRUE(inRange) << entry.window << " " << entry.control << " line " << entry.line;
         if (entry.kind != UiTextKind::Message) {
             EXPECT_TRUE(bindings.insert({entry.window, entry.control, entry.kind, entry.item}).second)
                 << entry.window << " binds " << entry.control << " twice";
         }
     }
-    for (const WindowRange& range : kRanges) {
-        std::vector<int> lines = windowMessageLines(uiTextIndex(), range.window);
-        EXPECT_EQ(int(lines.size()), range.messages) << range.window;
+    for (const auto& [window, count] : messages) {
+        std::vector<int> lines = windowMessageLines(uiTextIndex(), window);
+        EXPECT_EQ(int(lines.size()), count) << window;
         for (std::size_t i = 1; i < lines.size(); ++i)
-            EXPECT_EQ(lines[i], lines[i - 1] + 1) << range.window << " messages are consecutive lines";
-        EXPECT_FALSE(windowTextEntries(uiTextIndex(), range.window).empty()) << range.window;
+            EXPECT_EQ(lines[i], lines[i - 1] + 1) << window << " messages are consecutive lines";
+        EXPECT_FALSE(windowTextEntries(uiTextIndex(), window).empty()) << window;
     }
 }
 
@@ -101,7 +111,7 @@ TEST(ShippedUiStrings, EveryBoundLineHasATextInEveryLanguage) {
     std::map<std::string, std::vector<std::string>> languages = {{"US.SCR", utf8Lines("US.SCR")},
                                                                  {"DE.SCR", utf8Lines("DE.SCR")}};
     for (const auto& [file, lines] : languages) {
-        ASSERT_EQ(lines.size(), 490u) << file;
+        ASSERT_EQ(lines.size(), 512u) << file;
         UiHeader header = parseUiHeader(lines[0]);
         EXPECT_FALSE(header.name.empty()) << file;
         EXPECT_EQ(header.charsetName, "WESTERN") << file;

@@ -27,6 +27,7 @@ struct FakeChild {
     bool inputClosed = false;
     bool terminated = false;
     bool reaped = false;
+    ChildExit exit;                 // what reap() reports
     bool destroyed = false;
     std::vector<int> pollTimeouts;  // the time-out of each poll()
     std::vector<int> endWaits;      // the time-out of each waitForEnd()
@@ -97,9 +98,10 @@ public:
         child_->outputClosed = true;
         child_->changed.notify_all();
     }
-    void reap() override {
+    ChildExit reap() override {
         std::lock_guard lock(child_->mutex);
         child_->reaped = true;
+        return child_->exit;
     }
 
 private:

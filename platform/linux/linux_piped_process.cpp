@@ -165,11 +165,16 @@ public:
         killJobTree(pid_);
     }
 
-    void reap() override {
-        if (reaped_) return;
-        waitChild(pid_);
+    ChildExit reap() override {
+        if (reaped_) return exit_;
+        int status = 0;
+        if (waitChild(pid_, &status) == pid_) {
+            if (WIFEXITED(status)) exit_.status = WEXITSTATUS(status);
+            else if (WIFSIGNALED(status)) exit_.signal = WTERMSIG(status);
+        }
         reaped_ = true;
         releaseGroupGuard(guard_);
+        return exit_;
     }
 
 private:
@@ -183,6 +188,7 @@ private:
     }
 
     pid_t pid_;
+    ChildExit exit_;
     int inFd_;
     int outFd_;
     int pidFd_;
