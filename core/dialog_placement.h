@@ -1,5 +1,5 @@
 #pragma once
-// Where a utility dialog opens and what it keeps when it closes: placed at
+// Where a dialog opens and what it keeps when it closes: placed at
 // the main window's saved position, sized by its `Screens` factors, kept
 // inside the screen, and its factors stored again from its size on close.
 #include "platform/desktop.h"
