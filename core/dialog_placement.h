@@ -26,6 +26,9 @@ struct DialogGeometry {
 // Moved up or left as far as needed to stay on the screen, never past its
 // top-left corner.
 DialogGeometry openingGeometry(const Workbench& workbench, const DialogDesign& design, ScreenSize screen);
+// A window of a size of its own (not scaled by factors) at the main
+// window's saved position, kept on the screen likewise.
+DialogGeometry openingGeometry(const Workbench& workbench, int width, int height, ScreenSize screen);
 
 // The factors of a dialog that closes at this size; a size that gives no
 // usable factor keeps the old ones.

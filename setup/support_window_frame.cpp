@@ -16,6 +16,11 @@ DialogGeometry SupportWindowFrame::opening() {
     return openingGeometry(context_.workbench, design_, context_.desktop.screenSize());
 }
 
+DialogGeometry SupportWindowFrame::opening(int width, int height) {
+    if (context_.mainWindow.stayOnTop()) context_.mainWindow.setStayOnTop(false);
+    return openingGeometry(context_.workbench, width, height, context_.desktop.screenSize());
+}
+
 void SupportWindowFrame::activated() { context_.dialogs.setOpenDialogNumber(design_.number); }
 
 void SupportWindowFrame::confirmed() {

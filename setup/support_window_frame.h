@@ -31,6 +31,8 @@ public:
     SupportWindowFrame(SupportWindowContext context, DialogDesign design);
 
     DialogGeometry opening();
+    // A window that keeps a size of its own.
+    DialogGeometry opening(int width, int height);
     void activated();
     // OK: the main window gets its stay-on-top style back and its layout anew.
     void confirmed();
