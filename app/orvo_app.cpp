@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "editor/forall_topic.h"
 #include "platform/linux/executable_path.h"
 #include "platform/linux/regular_file.h"
+#include "setup/qt/splash_window.h"
 
 namespace orvo {
 namespace {
@@ -37,6 +39,15 @@ void reportShownWhenAsked(MainWindow& window) {
         std::fflush(stderr);
         if (!stay) window.close();
     });
+}
+
+// The welcome window while start-up runs. The start-up benchmark measures
+// without it too (ORVO_NO_SPLASH), to keep its cost in sight.
+std::unique_ptr<SplashWindow> showSplash() {
+    if (std::getenv("ORVO_NO_SPLASH")) return nullptr;
+    auto splash = std::make_unique<SplashWindow>();
+    splash->showAtStartup();
+    return splash;
 }
 
 // A second start hands the document it names to the workbench already
@@ -71,6 +82,7 @@ int OrvoApp::run(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     QApplication::setApplicationName("Orvo");
     QApplication::setApplicationDisplayName("Orvo");
+    std::unique_ptr<SplashWindow> splash = showSplash();
 
     WorkbenchWindows windows(s);
     // From here on a termination signal ends whatever box is open and closes
@@ -86,6 +98,8 @@ int OrvoApp::run(int argc, char** argv) {
     });
     if (startup.createMainWindow(executableFolder()) == StartupOutcome::Aborted) return 0;
     windows.translateConsole();
+    // Start-up's work is done; a second instance's warning is not hidden behind it.
+    splash.reset();
     if (!claimSingleInstance(s, commandLine)) return 0;
     startup.finishProgramEntry();
 

@@ -119,6 +119,9 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
       sessionJobs(s.workbench, s.launcher, console),
       editorProfile(s.workbench, {s.files, s.environment, s.ui, window}),
       help(s.workbench, s.files, s.shellOpen, aboutAndReport),
+      systemInfo(mounts, s.desktop, s.programs, qVersion()),
+      supportReport(s.workbench, {s.files, s.ui, systemInfo, s.launcher, window, configSections}),
+      aboutAndReport({s.workbench, window, shell, dialogs, s.desktop}, supportReport, s.clipboard, s.ui, &window),
       firstRunDefaults(s.files, s.environment, s.programs),
       blockCompile(s.workbench, {s.files, s.clipboard, s.launcher, s.ui, window, s.editor.exchanges(), blockLines}),
       jobs(s.workbench, {s.launcher, s.files, s.ui, window, s.environment, shell, &console}),
@@ -133,6 +136,7 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
     jobs.saveBeforeCompile = [&s] { s.editor.exchanges().saveBeforeJob(); };
     logic.hooks.saveBeforeJob = jobs.saveBeforeCompile;
     jobs.compileBlock = [this] { blockCompile.request(); };
+    aboutAndReport.onHelp = [this](int context) { help.showHelp(context); };
     connectMainWindow(*this);
     connectConsole(*this);
     provideDialogs(*this);

@@ -20,12 +20,14 @@
 #include "dialogs/dialog_context.h"
 #include "dialogs/quit_cleanup.h"
 #include "platform/linux/linux_mount_table.h"
+#include "platform/linux/linux_system_info.h"
 #include "dialogs/utility_dialog_set.h"
 #include "editor/editor_profile_service.h"
 #include "jobs/console_window.h"
 #include "jobs/launcher_session_jobs.h"
 #include "jobs/qt/console_form.h"
-#include "setup/about_and_report.h"
+#include "setup/qt/qt_about_and_report.h"
+#include "setup/support_report.h"
 #include "setup/first_run_setup.h"
 #include "setup/help_and_support_service.h"
 
@@ -45,7 +47,6 @@ struct WorkbenchWindows {
     Services& services;
     // Ports of the parts still to come.
     NullMainWindowShell shell;
-    NullAboutAndReport aboutAndReport;
     NullOwnTreeDatabase ownTree;
     NullBlockLinesView blockLines;
 
@@ -70,6 +71,9 @@ struct WorkbenchWindows {
     HelpAndSupportService help;
     EditorProfileSection editorProfileSection;
     std::array<const ConfigSectionWriter*, 1> configSections {&editorProfileSection};
+    LinuxSystemInfo systemInfo;
+    SupportReport supportReport;
+    QtAboutAndReport aboutAndReport;
     DetectedFirstRunDefaults firstRunDefaults;
     BlockCompile blockCompile;
     MainFileActions jobs;

@@ -3,7 +3,7 @@
 // closes: its place and size, the main window's stay-on-top style given up
 // while it is open, the open dialog number, and its size factors kept.
 #include "dialogs/dialog_context.h"
-#include "dialogs/dialog_placement.h"
+#include "core/dialog_placement.h"
 
 namespace orvo {
 

@@ -31,17 +31,30 @@ void Launcher::run(const JobCommand& command, bool wait) {
 }
 
 void Launcher::runInConsole(const std::string& command, bool wait) {
+    // The console window starts the job when it becomes active and clears
+    // the compile-busy flag when the job ends.
+    prepareConsole(command, !wait).show();
+}
+
+void Launcher::runToEnd(const std::string& command) {
+    std::string job = trim(command);
+    if (workbench_.RunDosWindow && services_.console) {
+        prepareConsole(job, true).showModal();
+        return;
+    }
+    startDirect(commandProcessorLine(workbench_, job), true);
+}
+
+ConsolePort& Launcher::prepareConsole(const std::string& command, bool clear) {
     ConsolePort& console = *services_.console;
     if (!console.exists()) console.ensureCreated();
-    else if (!wait) console.clearOutput();
+    else if (clear) console.clearOutput();
     console.setCloseWhenDone(true);
     workbench_.jobs.pendingConsoleCommand = commandProcessorLine(workbench_, command);
     console.appendLine(command);
     console.appendLine("");
     console.appendLine("");
-    // The console window starts the job when it becomes active and clears
-    // the compile-busy flag when the job ends.
-    console.show();
+    return console;
 }
 
 bool Launcher::startDirect(std::string_view programLine, bool wait) {

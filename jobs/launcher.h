@@ -50,6 +50,12 @@ public:
     // (`wait` keeps the window's earlier output).
     void run(const JobCommand& job, bool wait);
 
+    // `command` run to its end before the call returns: with console capture
+    // on, in the console window anew, shown modally and closing when the job
+    // is done; otherwise the command processor line, started directly and
+    // waited for. The compile-busy flag is left alone.
+    void runToEnd(const std::string& command);
+
     // Starts a complete program line (program and arguments, split as
     // command lines are). A start failure is reported in an error box at the
     // main window's corner and is never waited for. True when it started.
@@ -64,6 +70,8 @@ public:
 
 private:
     void runInConsole(const std::string& command, bool wait);
+    // The console window made ready for `command`, not yet shown.
+    ConsolePort& prepareConsole(const std::string& command, bool clear);
 
     Workbench& workbench_;
     LaunchServices services_;

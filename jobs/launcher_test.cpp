@@ -108,6 +108,26 @@ TEST_F(LauncherTest, WithoutAConsoleWindowACapturedJobRunsDirectly) {
     EXPECT_TRUE(console.shown);
 }
 
+TEST_F(LauncherTest, RunToEndWaitsInAFreshModalConsoleOrForTheDirectStart) {
+    workbench.RunDosWindow = true;
+    workbench.jobs.compileBusy = true;
+    console.created = true;
+    console.output = {"earlier job"};
+    launcher.runToEnd(" /opt/orvo/DEBUG.BTM \"/t/\" ");
+    EXPECT_EQ(console.output, (Words {"/opt/orvo/DEBUG.BTM \"/t/\"", "", ""}));
+    EXPECT_EQ(console.calls.back(), "showModal");
+    EXPECT_EQ(workbench.jobs.pendingConsoleCommand, "/opt/orvo/orvocmd /c /opt/orvo/DEBUG.BTM \"/t/\"");
+    EXPECT_TRUE(processes.starts.empty());
+
+    workbench.RunDosWindow = false;
+    processes.slicesUntilEnd = 2;
+    launcher.runToEnd("/opt/orvo/DEBUG.BTM \"/t/\"");
+    EXPECT_EQ(onlyStart(), (Words {"/opt/orvo/orvocmd", "/c", "/opt/orvo/DEBUG.BTM", "/t/"}));
+    EXPECT_FALSE(processes.starts.front().detached);
+    EXPECT_EQ(processes.waits.size(), 2u);
+    EXPECT_TRUE(workbench.jobs.compileBusy) << "no compile ran";
+}
+
 TEST_F(LauncherTest, ACommandProcessorInAFolderWithBlanksStaysOneWord) {
     workbench.FourDosProgram = "/home/u/my apps/orvocmd";
     EXPECT_EQ(commandProcessorLine(workbench, "x"), "\"/home/u/my apps/orvocmd\" /c x");

@@ -46,7 +46,8 @@ const WindowRange kRanges[] = {
     {"Form5", 194, 218, 2},  {"TForm7", 219, 260, 10}, {"TForm6", 261, 268, 0},  {"Form21", 269, 329, 3},
     {"TForm3", 330, 337, 3}, {"TForm15", 338, 344, 0}, {"TForm8", 345, 354, 2},  {"TForm18", 355, 358, 0},
     {"TForm20", 359, 382, 8}, {"TForm14", 383, 389, 0}, {"TForm4", 390, 420, 7}, {"TForm11", 421, 430, 5},
-    {"TForm12", 431, 439, 4}, {"TForm13", 440, 489, 8},
+    {"TForm12", 431, 439, 4}, {"TForm13", 440, 489, 8}, {"TForm17", 490, 501, 3}, {"TAboutBox", 502, 507, 0},
+    {"Tfsplash", 508, 509, 0},
     // Past the designed ranges: texts the designed windows did not have.
     {"Tform16", 510, 511, 2},
 };

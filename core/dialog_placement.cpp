@@ -1,4 +1,4 @@
-#include "dialogs/dialog_placement.h"
+#include "core/dialog_placement.h"
 
 #include <algorithm>
 
@@ -15,9 +15,15 @@ bool ownsFactors(const DialogDesign& design) { return design.number >= 1 && desi
 
 DialogGeometry openingGeometry(const Workbench& w, const DialogDesign& design, ScreenSize screen) {
     const ScreenFactor factor = ownsFactors(design) ? w.screenFactors[std::size_t(design.number - 1)] : ScreenFactor {};
+    return openingGeometry(w, scaledWindowLength(factor.x, design.width, screen.width, defaults::DesignScreenWidth),
+                           scaledWindowLength(factor.y, design.height, screen.height, defaults::DesignScreenHeight),
+                           screen);
+}
+
+DialogGeometry openingGeometry(const Workbench& w, int width, int height, ScreenSize screen) {
     DialogGeometry at;
-    at.width = scaledWindowLength(factor.x, design.width, screen.width, defaults::DesignScreenWidth);
-    at.height = scaledWindowLength(factor.y, design.height, screen.height, defaults::DesignScreenHeight);
+    at.width = width;
+    at.height = height;
     // The speedbar keeps its own place; the dialog opens where the bar is.
     const int x = w.Menubar ? w.XScreenPosSpeedbar : w.XScreenPos;
     const int y = w.Menubar ? w.YScreenPosSpeedbar : w.YScreenPos;

@@ -1,5 +1,5 @@
 #pragma once
-// Where a utility dialog opens and what it keeps when it closes: placed at
+// Where a dialog opens and what it keeps when it closes: placed at
 // the main window's saved position, sized by its `Screens` factors, kept
 // inside the screen, and its factors stored again from its size on close.
 #include "platform/desktop.h"
@@ -26,6 +26,9 @@ struct DialogGeometry {
 // Moved up or left as far as needed to stay on the screen, never past its
 // top-left corner.
 DialogGeometry openingGeometry(const Workbench& workbench, const DialogDesign& design, ScreenSize screen);
+// A window of a size of its own (not scaled by factors) at the main
+// window's saved position, kept on the screen likewise.
+DialogGeometry openingGeometry(const Workbench& workbench, int width, int height, ScreenSize screen);
 
 // The factors of a dialog that closes at this size; a size that gives no
 // usable factor keeps the old ones.
