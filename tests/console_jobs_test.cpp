@@ -139,7 +139,9 @@ TEST_F(ConsoleJobs, ATeXErrorWaitsAtThePromptWithItsLinesShownAndXEndsTheRun) {
     EXPECT_TRUE(form.isVisible());
     type("x");
     ASSERT_TRUE(waitForJobEnd());
-    EXPECT_FALSE(form.isVisible());
+    // The run failed: the window stays with TeX's lines and says so.
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(lastLine(), "The job ended with exit status 1.");
     EXPECT_FALSE(workbench.jobs.compileBusy);
     EXPECT_FALSE(exists("broken.dvi"));
     EXPECT_TRUE(exists("broken.log"));
@@ -231,7 +233,8 @@ TEST_F(ConsoleJobs, TheDeathOfTheJobEndsItsRunAndWhatItLeftWaitingForInput) {
     ASSERT_TRUE(groupRuns(job, "latex"));
     ::kill(job, SIGKILL);
     ASSERT_TRUE(waitForJobEnd());
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(lastLine(), "The job was ended by signal 9.");
     EXPECT_FALSE(workbench.jobs.compileBusy);
     // latex, left behind at its prompt, reads the end of its closed input.
     EXPECT_TRUE(test::waitWithEvents([&] { return groupGone(job); })) << test::describe(test::livingGroupMembers(job));

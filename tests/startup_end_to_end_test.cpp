@@ -133,15 +133,25 @@ TEST_F(StartupEndToEnd, ASecondInstanceEndsWithoutTouchingTheFirst) {
     std::string config = home.write("ORVO.INI", kDebianTexLive + "[UserChoice]\nOwnTeXTreeDir=" + home.path() + "\n");
     auto env = environment();
     env["ORVO_REPORT_SHOWN"] = "stay";
-    OrvoProcess first({"-INIFILE", config}, env);
+    // Its own bus name: the second start talks to this first one alone.
+    OwnNamedOrvo own;
+    OrvoProcess first(own.program(), {"-INIFILE", config}, env);
     ASSERT_TRUE(first.waitForOutput("orvo-shown", kTimeoutMs)) << first.output();
 
-    OrvoProcess second({"-INIFILE", config}, env);
-    // The second shows its warning and never shows a main window; ending its
-    // box (here by SIGTERM) ends it.
-    EXPECT_FALSE(second.waitForOutput("orvo-shown", 2000));
-    second.signal(SIGTERM);
+    // The second brings the first to the front and ends by itself, without
+    // a main window of its own.
+    OrvoProcess second(own.program(), {"-INIFILE", config}, env);
     EXPECT_EQ(second.waitForExit(kTimeoutMs), 0) << second.output();
+    EXPECT_EQ(second.output().find("orvo-shown"), std::string::npos);
+
+    // Nobody to hand over to (a running Orvo without a session bus): the box
+    // says so, and ending it (here by SIGTERM) ends the second start.
+    auto withoutBus = env;
+    withoutBus["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + home.path() + "no-bus";
+    OrvoProcess third(own.program(), {"-INIFILE", config}, withoutBus);
+    EXPECT_FALSE(third.waitForOutput("orvo-shown", 2000));
+    third.signal(SIGTERM);
+    EXPECT_EQ(third.waitForExit(kTimeoutMs), 0) << third.output();
 
     first.signal(SIGTERM);
     EXPECT_EQ(first.waitForExit(kTimeoutMs), 0) << first.output();
