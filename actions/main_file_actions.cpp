@@ -172,9 +172,14 @@ void MainFileActions::print() {
         services_.shell.hideTaskBarButton();
         return;
     }
-    bool throughCommandProcessor = printerNeedsCommandProcessor(w);
+    const int repetitions = std::max(1, w.printerSettings.printRepetitions);
     MarkedTemplate printer = takeMarkers(w.Printer);
-    for (int copy = 0; copy < std::max(1, w.printerSettings.printRepetitions); ++copy) {
+    // A single print runs in the console when output is captured, so that a
+    // driver's or spooler's complaint ("No default destination") is seen.
+    // Repetitions start at once, which one console cannot hold.
+    bool throughCommandProcessor =
+        printerNeedsCommandProcessor(w) || (w.RunDosWindow && !printer.noRedir && repetitions == 1);
+    for (int copy = 0; copy < repetitions; ++copy) {
         services_.launcher.changeFolder(folderOf(*dvi));
         std::string command = printCommand(w, tail, *dvi);
         if (throughCommandProcessor) services_.launcher.run({command, printer}, false);

@@ -104,6 +104,24 @@ TEST_F(OutputTest, PrintRepetitionsStartThePrinterSoManyTimesAtOnce) {
     EXPECT_TRUE(processes.waits.empty());
 }
 
+// A driver's complaint must be seen: with console capture a single print
+// runs in the console; copies started at once still start directly. (The
+// blanks are those of the empty options and destination.)
+TEST_F(OutputTest, WithConsoleCaptureASinglePrintRunsInTheConsole) {
+    files.addFile("/docs/PAPER.DVI");
+    workbench.RunDosWindow = true;
+    workbench.Printer = "dvips";
+    actions.print();
+    EXPECT_TRUE(processes.starts.empty());
+    EXPECT_EQ(workbench.jobs.pendingConsoleCommand, std::string(kProcessor) + " /c dvips   \"/docs/PAPER.DVI\"");
+    ASSERT_FALSE(console.output.empty());
+    EXPECT_EQ(console.output[0], "dvips   \"/docs/PAPER.DVI\"");
+
+    workbench.printerSettings.printRepetitions = 2;
+    actions.print();
+    EXPECT_EQ(started(), (std::vector<Words> {{"dvips", "/docs/PAPER.DVI"}, {"dvips", "/docs/PAPER.DVI"}}));
+}
+
 TEST_F(OutputTest, PrintPrintsAChosenDviFileFromItsOwnFolder) {
     files.addFile("/other/thesis.dvi");
     workbench.dviFileName = "/other/thesis.dvi";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +19,9 @@
 #include <cstdio>
 #include <fstream>
 
+#include "actions/main_file_actions.h"
 #include "core/workbench.h"
+#include "platform/fake/fake_environment.h"
 #include "jobs/console_window.h"
 #include "jobs/launcher.h"
 #include "jobs/qt/console_form.h"
@@ -34,6 +37,8 @@
 #include "tests/orvo_process.h"
 #include "tests/process_table.h"
 #include "tests/event_wait.h"
+#include "tests/fake_main_window_view.h"
+#include "tests/recording_ports.h"
 #include "tests/staged_console_rig.h"
 #include "tests/staged_jobs.h"
 #include "tests/temp_dir.h"
@@ -330,6 +335,30 @@ TEST_F(KilledWorkbench, LeavesNoJobProcessAndNoZombieBehind) {
             << test::describe(test::livingGroupMembers(job));
         EXPECT_TRUE(test::zombieChildren(::getpid()).empty()) << test::describe(test::zombieChildren(::getpid()));
     }
+}
+
+// A printer that fails in the console: its complaint and how it ended stay
+// in sight, where a direct start would have left them on a terminal.
+TEST_F(ConsoleJobs, APrintThatFailsKeepsTheConsoleOpenWithTheDriversComplaint) {
+    temp.write("paper.tex", "x");
+    temp.write("paper.dvi", "x");
+    std::string printer = temp.write("failing printer", "#!/bin/sh\necho 'lpr: Error - No default destination.' >&2\nexit 1\n");
+    ::chmod(printer.c_str(), 0755);
+    workbench.mainPath = temp.path();
+    workbench.MainFileName = "paper.tex";
+    workbench.dviFileName = temp.path() + "PAPER.DVI";
+    workbench.Printer = "\"" + printer + "\"";
+    FakeMainWindowView view;
+    FakeEnvironment environment;
+    RecordingMainWindowShell shell;
+    MainFileActions actions(workbench, {launcher, files, ui, view, environment, shell, &console});
+    actions.print();
+    ASSERT_TRUE(test::waitWithEvents([&] { return lastLine() == "The job ended with exit status 1."; }))
+        << shownLines().join("\n").toStdString();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(test::waitWithEvents([&] { return shownLines().contains("lpr: Error - No default destination."); }))
+        << shownLines().join("\n").toStdString();
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 }  // namespace
