@@ -19,8 +19,12 @@ DialogGeometry openingGeometry(const Workbench& w, const DialogDesign& design, S
     at.width = scaledWindowLength(factor.x, design.width, screen.width, defaults::DesignScreenWidth);
     at.height = scaledWindowLength(factor.y, design.height, screen.height, defaults::DesignScreenHeight);
     // The speedbar keeps its own place; the dialog opens where the bar is.
-    const int x = w.Menubar ? w.XScreenPosSpeedbar : w.XScreenPos;
-    const int y = w.Menubar ? w.YScreenPosSpeedbar : w.YScreenPos;
+    int x = w.Menubar ? w.XScreenPosSpeedbar : w.XScreenPos;
+    int y = w.Menubar ? w.YScreenPosSpeedbar : w.YScreenPos;
+    if (design.screenCentred) {
+        x = (screen.width - at.width) / 2;
+        y = (screen.height - at.height) / 2;
+    }
     at.x = std::max(0, std::min(x, screen.width - at.width));
     at.y = std::max(0, std::min(y, screen.height - at.height));
     return at;
