@@ -198,10 +198,9 @@ void FolderChooserForm::changeEvent(QEvent* event) {
 
 void FolderChooserForm::createFolder() {
     QPointer<NewFolderForm> form = new NewFolderForm(context(), logic_, this);
+    // A folder made is highlighted by the logic, which activates the chooser.
     form->exec();
     delete form;
-    // Active again: the new folder, when one was made, is highlighted.
-    logic_.activated();
 }
 
 FolderChooser folderChooserOver(DialogContext& context, const MountTable& mounts, MountMonitor& monitor,
