@@ -6,10 +6,10 @@
 
 #include "core/qt/qt_text_target.h"
 #include <QCoreApplication>
-#include <QFileDialog>
 
 #include "dialogs/qt/cleanup_window.h"
 #include "dialogs/qt/deleting_files_form.h"
+#include "dialogs/qt/folder_chooser_form.h"
 #include "dialogs/qt/run_form.h"
 #include "editor/editor_choice.h"
 #include "editor/spell_check.h"
@@ -81,11 +81,7 @@ void connectConsole(WorkbenchWindows& w) {
 void provideDialogs(WorkbenchWindows& w) {
     w.dialogs.provide(kRunDialogNumber, [&w] { return std::make_unique<FormWindow>(new RunForm(w.dialogContext, &w.window)); });
     w.dialogs.provide(kCleanupDialogNumber, [&w] {
-        auto chooseFolder = [&w](const std::string&, const std::string& start) -> std::optional<std::string> {
-            QString folder = QFileDialog::getExistingDirectory(&w.window, QString(), QString::fromStdString(start));
-            if (folder.isEmpty()) return std::nullopt;
-            return folder.endsWith('/') ? folder.toStdString() : folder.toStdString() + "/";
-        };
+        FolderChooser chooseFolder = folderChooserOver(w.dialogContext, w.mounts, w.mountMonitor, &w.window);
         return std::make_unique<CleanupWindow>(w.dialogContext, w.deleteFiles, chooseFolder, &w.window);
     });
     w.dialogs.provideExisting(kConsoleWindowNumber, [&w] {

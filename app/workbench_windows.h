@@ -21,6 +21,7 @@
 #include "dialogs/quit_cleanup.h"
 #include "platform/linux/linux_mount_table.h"
 #include "platform/linux/linux_system_info.h"
+#include "platform/qt/qt_mount_monitor.h"
 #include "dialogs/utility_dialog_set.h"
 #include "editor/editor_profile_service.h"
 #include "jobs/console_window.h"
@@ -52,6 +53,7 @@ struct WorkbenchWindows {
 
     MainWindow window;
     LinuxMountTable mounts;
+    QtMountMonitor mountMonitor;
     DeleteFiles deleteFiles;
     QuitCleanup quitCleanup;
     struct QuitCleanupDeletion : QuitDeletion {

@@ -25,8 +25,12 @@ DialogGeometry openingGeometry(const Workbench& w, int width, int height, Screen
     at.width = width;
     at.height = height;
     // The speedbar keeps its own place; the dialog opens where the bar is.
-    const int x = w.Menubar ? w.XScreenPosSpeedbar : w.XScreenPos;
-    const int y = w.Menubar ? w.YScreenPosSpeedbar : w.YScreenPos;
+    int x = w.Menubar ? w.XScreenPosSpeedbar : w.XScreenPos;
+    int y = w.Menubar ? w.YScreenPosSpeedbar : w.YScreenPos;
+    if (design.screenCentred) {
+        x = (screen.width - at.width) / 2;
+        y = (screen.height - at.height) / 2;
+    }
     at.x = std::max(0, std::min(x, screen.width - at.width));
     at.y = std::max(0, std::min(y, screen.height - at.height));
     return at;

@@ -14,6 +14,8 @@ struct DialogDesign {
     int number = 0;
     int width = 0;
     int height = 0;
+    // Opens centred on the screen instead of at the main window's place.
+    bool screenCentred = false;
 };
 
 struct DialogGeometry {
@@ -23,8 +25,9 @@ struct DialogGeometry {
     int height = 0;
 };
 
-// Moved up or left as far as needed to stay on the screen, never past its
-// top-left corner.
+// At the main window's place (or centred on the screen, as designed), moved
+// up or left as far as needed to stay on the screen, never past its top-left
+// corner.
 DialogGeometry openingGeometry(const Workbench& workbench, const DialogDesign& design, ScreenSize screen);
 // A window of a size of its own (not scaled by factors) at the main
 // window's saved position, kept on the screen likewise.

@@ -3,10 +3,10 @@
 // `CleanupFiles` masks to delete, may choose another folder and include its
 // subfolders. Nothing of a clean-up is kept: the ticks, the folder and the
 // subfolder box start afresh at each opening.
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "dialogs/folder_choice.h"
 
 namespace orvo {
 
@@ -29,11 +29,6 @@ public:
 
 // The folder purpose under which the clean-up asks for a folder.
 inline constexpr const char* kCleanupFolderPurpose = "Cleaning up files ...";
-
-// Opens the folder chooser modally for `purpose` on `startFolder`: the
-// chosen folder, or nothing when the user aborted.
-using FolderChooser =
-    std::function<std::optional<std::string>(const std::string& purpose, const std::string& startFolder)>;
 
 struct CleanupServices {
     UserInteraction& ui;

@@ -144,5 +144,22 @@ TEST(DialogFrame, OpensFromTheMainWindowsPlaceInsideTheScreenAndKeepsItsSize) {
     EXPECT_EQ(rig.shell.calls.size(), 1u);
 }
 
+TEST(DialogFrame, ADialogDesignedForTheScreensCentreOpensThereWhateverTheMainWindowsPlace) {
+    test::DialogRig rig;
+    Workbench& w = rig.workbench;
+    rig.desktop.screen = {1600, 1200};
+    w.screenFactors[9] = {1.0, 1.0};
+    w.XScreenPos = 1500;
+    w.YScreenPos = 30;
+    DialogFrame frame(rig.context, {10, 300, 100, true}, false);
+    DialogGeometry at = frame.opening();
+    EXPECT_EQ(at.width, 600);
+    EXPECT_EQ(at.height, 200);
+    EXPECT_EQ(at.x, 500);
+    EXPECT_EQ(at.y, 500);
+    w.screenFactors[9] = {4.0, 1.0};  // wider than the screen: kept at its left edge
+    EXPECT_EQ(frame.opening().x, 0);
+}
+
 }  // namespace
 }  // namespace orvo

@@ -72,6 +72,10 @@ public:
     virtual bool directoryExists(const std::string& path) const = 0;
     // Creates the folder and its missing parents; true when it exists afterwards.
     virtual bool createDirectories(const std::string& path) = 0;
+    // Creates the one folder the user named, in a folder that exists, and
+    // says why not: something already there (EEXIST), a missing parent, no
+    // permission, a name too long ...
+    virtual FileWrite createDirectory(const std::string& path) = 0;
     virtual bool removeFile(const std::string& path) = 0;
     // Names (not paths) of the entries of a folder; empty when it cannot be read.
     virtual std::vector<std::string> listDirectory(const std::string& path) const = 0;

@@ -33,7 +33,9 @@ void UtilityDialogForm::showEvent(QShowEvent* event) {
 }
 
 void UtilityDialogForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) frame_.activated();
+    // An activation that arrives after the dialog closed leaves the open
+    // dialog number to the window active now.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && shown_) frame_.activated();
     QDialog::changeEvent(event);
 }
 

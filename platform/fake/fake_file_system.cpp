@@ -62,14 +62,27 @@ bool FakeFileSystem::fileExists(const std::string& path) const {
     return files.count(path) > 0 || unreadable.count(path) > 0;
 }
 
+// Follows a link as stat() does: a link to a folder is a folder here.
 bool FakeFileSystem::directoryExists(const std::string& path) const {
-    return !path.empty() && directories.count(normalFolder(path)) > 0;
+    std::string folder = normalFolder(path);
+    for (int step = 0; step < 8 && links.count(folder); ++step) folder = normalFolder(links.at(folder));
+    return !folder.empty() && directories.count(folder) > 0;
 }
 
 bool FakeFileSystem::createDirectories(const std::string& path) {
     if (failWrites || path.empty()) return false;
     addDirectory(path);
     return true;
+}
+
+FileWrite FakeFileSystem::createDirectory(const std::string& path) {
+    if (failWrites) return {writeError};
+    const std::string folder = normalFolder(path);
+    if (!directoryExists(parentOf(folder))) return {FileError {FileError::Kind::Missing, ENOENT}};
+    if (directoryExists(folder) || fileExists(folder) || links.count(folder))
+        return {FileError {FileError::Kind::System, EEXIST}};
+    directories.insert(folder);
+    return {};
 }
 
 bool FakeFileSystem::removeFile(const std::string& path) {

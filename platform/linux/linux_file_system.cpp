@@ -50,6 +50,13 @@ bool LinuxFileSystem::createDirectories(const std::string& path) {
     return directoryExists(target);
 }
 
+// Read and write for all as `mkdir` gives it: the user's umask decides.
+FileWrite LinuxFileSystem::createDirectory(const std::string& path) {
+    if (::mkdir(withoutTrailingSlash(path).c_str(), 0777) == 0) return {};
+    const int error = errno;
+    return {FileError {error == ENOENT ? FileError::Kind::Missing : FileError::Kind::System, error}};
+}
+
 bool LinuxFileSystem::removeFile(const std::string& path) {
     return ::unlink(path.c_str()) == 0;
 }

@@ -10,6 +10,7 @@ public:
     bool fileExists(const std::string& path) const override;
     bool directoryExists(const std::string& path) const override;
     bool createDirectories(const std::string& path) override;
+    FileWrite createDirectory(const std::string& path) override;
     bool removeFile(const std::string& path) override;
     std::vector<std::string> listDirectory(const std::string& path) const override;
     std::vector<DirectoryEntry> listEntries(const std::string& path) const override;

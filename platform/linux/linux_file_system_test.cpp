@@ -290,5 +290,52 @@ TEST(LinuxFileList, TheSameFileIsKnownByAnyRoute) {
     for (const Case& c : cases) EXPECT_EQ(LinuxFileSystem().sameFile(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
+// --- Creating a folder -------------------------------------------------------
+
+// The one folder a user names is made as named, or the reason comes back.
+TEST(LinuxFolderCreate, MakesTheNamedFolderOrSaysWhyNot) {
+    TempDir dir;
+    dir.write("taken/file", "");
+    struct Case {
+        std::string path;
+        std::optional<int> error;
+    };
+    const Case cases[] = {
+        {dir.path() + "a b$(touch X);'c", std::nullopt},
+        {dir.path() + "trailing/", std::nullopt},
+        {dir.path() + "taken", EEXIST},
+        {dir.path() + "taken/file", EEXIST},
+        {dir.path() + "missing/inner", ENOENT},
+        {dir.path() + "taken/file/inner", ENOTDIR},
+        {dir.path() + std::string(300, 'n'), ENAMETOOLONG},
+    };
+    for (const Case& c : cases) {
+        FileWrite made = LinuxFileSystem().createDirectory(c.path);
+        EXPECT_EQ(made.ok() ? std::nullopt : std::optional(made.error->code), c.error) << c.path;
+        if (!c.error) {
+            EXPECT_TRUE(LinuxFileSystem().directoryExists(c.path)) << c.path;
+        }
+    }
+    EXPECT_FALSE(test::pathExists(dir.path() + "X")) << "the name ran nothing";
+    EXPECT_TRUE(LinuxFileSystem().createDirectory(dir.path() + "missing/inner").error->missing());
+}
+
+TEST(LinuxFolderCreate, AFolderWithoutWritePermissionIsReported) {
+    std::optional<test::UnprivilegedUser> user = test::unprivilegedUser();
+    if (!user || ::geteuid() != 0) GTEST_SKIP() << "needs root to create as the user nobody";
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const std::string target = dir.path() + "new";
+    std::optional<int> status = test::runForked(
+        [&target] {
+            FileWrite made = LinuxFileSystem().createDirectory(target);
+            if (made.ok()) return 1;
+            return made.error->code == EACCES ? 0 : 2;
+        },
+        {5000, true});
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(test::pathExists(target));
+}
+
 }  // namespace
 }  // namespace orvo
