@@ -146,6 +146,8 @@ private:
         } else if (line.starts_with("Runaway ")) {
             // The runaway text below it is the user's, parentheses and all.
             enter(State::RunawayText);
+        } else if (line.starts_with("Missing character: ")) {
+            // Names the character, which may be a parenthesis.
         } else {
             files_.scan(line);
         }

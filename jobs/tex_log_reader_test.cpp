@@ -148,6 +148,9 @@ TEST(TexLogReader, KeepsTrackOfFilesWhereTextLooksLikeThem) {
          "<to be read again> \n                   \\par \nl.9 \n    \nI suspect.\n\n(./x.tex)\nNo file doc.toc.\n",
          {{"error", "./doc.tex", "9", "Paragraph ended before \\textbf was complete."},
           {"missing-file", "./doc.tex", "0", "No file doc.toc."}}},
+        {"a missing parenthesis character",
+         "(./doc.tex (./chap.tex\nMissing character: There is no ) (U+0029) in font nullfont!\nNo file chap.toc.\n",
+         {{"missing-file", "./chap.tex", "0", "No file chap.toc."}}},
         {"an expl3 error framed by \"!\" lines",
          "(./doc.tex\n! Package orvo Error: The first line\n! (orvo)              and the second.\n! \n"
          "! For immediate help type H <return>.\n!...............................................\n\n"
