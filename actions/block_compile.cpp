@@ -123,6 +123,7 @@ void BlockCompile::run() {
     if (!services_.files.writeFileAtomically(settings, blockSettingsText(w, preamble.lines.size())))
         return fail("Cannot write " + settings);
     w.workFiles.written(settings);
+    if (w.RunDosWindow) w.jobs.compiledFile = dump;
     services_.launcher.run(blockCompileCommand(w), false);
 }
 

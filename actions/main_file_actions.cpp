@@ -33,6 +33,7 @@ void MainFileActions::compile() {
     // clears it.
     w.jobs.compileBusy = true;
     w.jobs.originatingDialog = kMainWindowNumber;
+    if (w.RunDosWindow) w.jobs.compiledFile = w.mainPath + w.MainFileName;
     if (saveBeforeCompile) saveBeforeCompile();
     // From here on the main file is named by `MainFileName` alone.
     services_.launcher.changeFolder(w.mainPath);

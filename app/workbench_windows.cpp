@@ -70,6 +70,8 @@ void connectConsole(WorkbenchWindows& w) {
     w.consoleForm.onHelp = [&w](int context) { w.help.showHelp(context); };
     w.console.runOperation = [&s](const std::string& command, bool wait) { s.launcher.run(command, wait); };
     s.launcher.setConsole(w.console);
+    w.console.onJobEnd = [&w](const JobEnd& end) { return w.compileReport.jobEnded(end); };
+    w.window.onShowResult = [&w] { w.console.showWithoutJob(); };
     w.console.bringToFront = [&w](int windowNumber) {
         if (windowNumber != kMainWindowNumber) return w.dialogs.bringToFront(windowNumber);
         w.window.raise();
@@ -120,6 +122,7 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
       aboutAndReport({s.workbench, window, shell, dialogs, s.desktop}, supportReport, s.clipboard, s.ui, &window),
       firstRunDefaults(s.files, s.environment, s.programs),
       blockCompile(s.workbench, {s.files, s.clipboard, s.launcher, s.ui, window, s.editor.exchanges(), blockLines}),
+      compileReport(s.workbench, {s.files, window, nullptr}),
       jobs(s.workbench, {s.launcher, s.files, s.ui, window, s.environment, shell, &console}),
       logic(s.workbench, window, window, chooserForm, {s.files, s.ui, s.desktop, dialogs, shell, &jobs}) {
     s.ui.setMainWindow(&window);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "actions/block_compile.h"
+#include "actions/compile_report.h"
 #include "actions/main_file_actions.h"
 #include "actions/main_window_logic.h"
 #include "actions/qt/chooser_form.h"
@@ -78,6 +79,7 @@ struct WorkbenchWindows {
     QtAboutAndReport aboutAndReport;
     DetectedFirstRunDefaults firstRunDefaults;
     BlockCompile blockCompile;
+    CompileReport compileReport;
     MainFileActions jobs;
     MainWindowLogic logic;
 };

@@ -18,6 +18,10 @@ struct JobState {
     // The autostart job still waits for the console window, which runs it
     // when it is created.
     bool autostartPending = false;
+    // The TeX file a compile handed to the console typesets (the main file,
+    // or the block's _DUMP_.TEX): its log tells the user how the compile
+    // went. The console takes it as it starts the job.
+    std::string compiledFile;
 };
 
 }  // namespace orvo

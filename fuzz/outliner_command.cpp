@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "actions/orvoproject/outliner_command_line.h"
-#include "actions/orvoproject/texedit_call.h"
+#include "editor/texedit_call.h"
 #include "core/command_words.h"
 #include "fuzz/fuzz_input.h"
 

@@ -149,6 +149,8 @@ void ConsoleWindow::windowMoved(int x, int y) {
 
 bool ConsoleWindow::startJob(const std::string& commandLine) {
     if (!report(redirector_.setCommandLine(commandLine)) || !report(redirector_.start())) return false;
+    jobStart_ = std::chrono::steady_clock::now();
+    jobCompiledFile_ = std::exchange(workbench_.jobs.compiledFile, std::string());
     view_.setJobRunning(true);
     return true;
 }
@@ -162,12 +164,18 @@ bool ConsoleWindow::report(const Failure& failure) {
 void ConsoleWindow::jobEnded() {
     view_.setJobRunning(false);
     view_.setCloseButtonVisible(true);
+    JobEnd end {redirector_.lastExit(),
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - jobStart_).count(),
+                 std::exchange(jobCompiledFile_, std::string())};
+    bool keepOpen = onJobEnd && onJobEnd(end);
     // A job that failed stays in sight with its output and says how it
     // ended, whatever the close-when-done flag says.
-    std::string failed = jobEndText(redirector_.lastExit(), workbench_.uiStrings);
-    if (!failed.empty() && !unattended_) {
+    std::string failed = jobEndText(end.exit, workbench_.uiStrings);
+    if (!failed.empty()) {
         appendLine("");
         appendLine(failed);
+    }
+    if ((keepOpen || !failed.empty()) && !unattended_) {
         endOfJobRoutine();
         return;
     }

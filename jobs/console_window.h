@@ -2,6 +2,7 @@
 // The console window "Messages": runs the pending console command (or typed
 // command lines) as a hidden child, shows its output, passes typed input on,
 // stops the job on "HALT" and decides at the job's end whether to close.
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,13 @@ inline constexpr int kConsoleWindowNumber = 16;
 inline constexpr int kConsoleDesignWidth = 600;
 inline constexpr int kConsoleDesignHeight = 400;
 
+// How a job of the console ended.
+struct JobEnd {
+    ChildExit exit;
+    double seconds = 0;        // from its start to its end
+    std::string compiledFile;  // the TeX file it compiled, empty for other jobs
+};
+
 struct ConsoleServices {
     PipedProcessStarter& processes;
     MainThread& mainThread;
@@ -44,6 +52,9 @@ public:
     std::function<void(const std::string& command, bool wait)> runOperation;
     // Brings the window with this number to the front (1 is the main window).
     std::function<void(int windowNumber)> bringToFront;
+    // Told of every job's end before the window decides whether to close;
+    // true keeps it open, with what the job left to look at.
+    std::function<bool(const JobEnd& end)> onJobEnd;
 
     // ConsolePort.
     void ensureCreated() override;
@@ -100,6 +111,9 @@ private:
     bool closeWhenDone_ = false;
     bool startingUp_ = true;
     bool unattended_ = false;
+    std::chrono::steady_clock::time_point jobStart_;
+    // The TeX file the running job compiles, taken from the job state as it starts.
+    std::string jobCompiledFile_;
 };
 
 }  // namespace orvo

@@ -272,6 +272,42 @@ TEST_F(ConsoleWindowTest, AJobThatFailsKeepsTheWindowOpenAndSaysHowItEnded) {
     }
 }
 
+// What a compile left is looked at before the window decides to close: a
+// compile's end names the file it typeset, and an answer of true keeps the
+// window open although the job succeeded.
+TEST_F(ConsoleWindowTest, TheEndOfEveryJobIsReportedAndMayKeepTheWindowOpen) {
+    struct Case {
+        bool keepOpen;
+        const char* compiledFile;  // as handed over and reported
+    };
+    const Case cases[] = {{true, "/docs/paper.tex"}, {false, "/docs/paper.tex"}, {false, ""}};
+    handOver("/bin/first-job");  // the window exists from here on
+    starter.last().end();
+    ASSERT_TRUE(endedAndHandled());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.compiledFile) + (c.keepOpen ? " kept" : ""));
+        std::vector<JobEnd> ends;
+        console.onJobEnd = [&](const JobEnd& end) {
+            ends.push_back(end);
+            return c.keepOpen;
+        };
+        workbench.jobs.compileBusy = true;
+        workbench.jobs.compiledFile = c.compiledFile;
+        handOver("/bin/latex-job");
+        console.setCloseWhenDone(true);
+        starter.last().end();
+        ASSERT_TRUE(endedAndHandled());
+        ASSERT_EQ(ends.size(), 1u);
+        EXPECT_EQ(ends[0].compiledFile, c.compiledFile);
+        EXPECT_TRUE(ends[0].exit.succeeded());
+        EXPECT_GE(ends[0].seconds, 0.0);
+        EXPECT_EQ(view.shown, c.keepOpen);
+        EXPECT_FALSE(workbench.jobs.compileBusy);
+        EXPECT_TRUE(workbench.jobs.compiledFile.empty()) << "the next job is no compile unless it says so";
+        console.close();
+    }
+}
+
 TEST_F(ConsoleWindowTest, TheFailureLineComesInTheInterfaceLanguage) {
     workbench.uiStrings.assign(512, " ");
     workbench.uiStrings[510] = "Der Auftrag endete mit dem Exit-Status $s.";

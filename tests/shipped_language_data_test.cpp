@@ -48,8 +48,9 @@ const WindowRange kRanges[] = {
     {"TForm20", 359, 382, 8}, {"TForm14", 383, 389, 0}, {"TForm4", 390, 420, 7}, {"TForm11", 421, 430, 5},
     {"TForm12", 431, 439, 4}, {"TForm13", 440, 489, 8}, {"TForm17", 490, 501, 3}, {"TAboutBox", 502, 507, 0},
     {"Tfsplash", 508, 509, 0},
-    // Past the designed ranges: texts the designed windows did not have.
-    {"Tform16", 510, 511, 2},
+    // Past the designed ranges: texts the designed windows did not have, and
+    // the words of the main window's result line.
+    {"Tform16", 510, 511, 2}, {"JobResult", 512, 522, 11},
 };
 
 TEST(UiTextIndex, RejectsRowsItCannotUse) {
@@ -104,7 +105,8 @@ TEST(UiTextIndex, EveryRowParsesAndLiesInItsWindowsRange) {
         EXPECT_EQ(int(lines.size()), count) << window;
         for (std::size_t i = 1; i < lines.size(); ++i)
             EXPECT_EQ(lines[i], lines[i - 1] + 1) << window << " messages are consecutive lines";
-        EXPECT_FALSE(windowTextEntries(uiTextIndex(), window).empty()) << window;
+        // A window binds its controls, its messages or both.
+        EXPECT_FALSE(windowTextEntries(uiTextIndex(), window).empty() && lines.empty()) << window;
     }
 }
 
@@ -112,7 +114,7 @@ TEST(ShippedUiStrings, EveryBoundLineHasATextInEveryLanguage) {
     std::map<std::string, std::vector<std::string>> languages = {{"US.SCR", utf8Lines("US.SCR")},
                                                                  {"DE.SCR", utf8Lines("DE.SCR")}};
     for (const auto& [file, lines] : languages) {
-        ASSERT_EQ(lines.size(), 512u) << file;
+        ASSERT_EQ(lines.size(), 523u) << file;
         UiHeader header = parseUiHeader(lines[0]);
         EXPECT_FALSE(header.name.empty()) << file;
         EXPECT_EQ(header.charsetName, "WESTERN") << file;

@@ -1,6 +1,6 @@
 #include "actions/orvoproject/outliner.h"
 
-#include "actions/orvoproject/texedit_call.h"
+#include "editor/texedit_call.h"
 #include "core/config_file.h"
 #include "core/config_keys.h"
 #include "core/config_location.h"

@@ -86,6 +86,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     });
 
     auto* buttons = new QHBoxLayout;
+    // The last compile's result, beside Help and Quit; a click shows what
+    // its log reported.
+    result_ = new QPushButton(central);
+    result_->setObjectName("ResultLine");
+    result_->setFlat(true);
+    result_->setToolTip("Result of the last compile");
+    result_->hide();
+    connect(result_, &QPushButton::clicked, this, [this] {
+        if (onShowResult) onShowResult();
+    });
+    buttons->addWidget(result_);
     buttons->addStretch();
     help_ = new QPushButton("&Help", central);
     help_->setObjectName("BitBtnHelp");
@@ -504,6 +515,18 @@ void MainWindow::showLanguageChoice(const LanguageChoice& choice) {
 }
 
 int MainWindow::selectedLanguage() const { return languages_->currentIndex(); }
+
+void MainWindow::showJobResult(const std::string& line) {
+    QString text = QString::fromStdString(line);
+    result_->setVisible(!text.isEmpty());
+    if (text.isEmpty()) return;
+    result_->setToolTip(text);
+    result_->setAccessibleName(text);
+    // A long file name must not widen the window, and an "&" in it is no
+    // mnemonic.
+    QString shown = result_->fontMetrics().elidedText(text, Qt::ElideMiddle, kResultLineWidth);
+    result_->setText(shown.replace('&', "&&"));
+}
 
 void MainWindow::showUtilities(const std::vector<ListPair>& utilities) {
     utilities_->clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "actions/actions_view.h"
+#include "actions/compile_report.h"
 #include "actions/main_window_logic.h"
 #include "core/main_window_view.h"
 #include "core/qt/qt_text_target.h"
@@ -30,7 +31,7 @@ namespace orvo {
 
 class ActionControlFilter;
 
-class MainWindow : public QMainWindow, public MainWindowView, public ActionsView {
+class MainWindow : public QMainWindow, public MainWindowView, public ActionsView, public JobResultView {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -39,6 +40,8 @@ public:
     std::function<void()> onClose;
     // The "Quit" button: records the position, then closes.
     std::function<void()> onQuit;
+    // A click on the last compile's result.
+    std::function<void()> onShowResult;
     // The screen options' "Apply" button.
     std::function<void()> onApplyScreenOptions;
     // An action button, a file field or a choice field was activated.
@@ -75,6 +78,11 @@ public:
     int selectedLanguage() const override;
     void showUtilities(const std::vector<ListPair>& utilities) override;
     TextBindingTarget& textTarget() override { return textTarget_; }
+
+    // JobResultView
+    void showJobResult(const std::string& line) override;
+    // The widest the result line grows, in pixels.
+    static constexpr int kResultLineWidth = 320;
 
     // ActionsView
     std::optional<int> popUpMenu(const std::vector<std::string>& items, MenuAnchor at) override;
@@ -136,6 +144,7 @@ private:
     std::map<ChoiceField, QLineEdit*> choices_;
     QPushButton* quit_ = nullptr;
     QPushButton* help_ = nullptr;
+    QPushButton* result_ = nullptr;
     QListWidget* utilities_ = nullptr;
     QComboBox* languages_ = nullptr;
     QGroupBox* outputActions_ = nullptr;

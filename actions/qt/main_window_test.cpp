@@ -137,6 +137,32 @@ protected:
     std::vector<Activation> activations;
 };
 
+TEST(MainWindow, TheLastCompilesResultShowsBesideHelpAndAClickAsksForItsMessages) {
+    MainWindow window;
+    auto* result = window.findChild<QPushButton*>("ResultLine");
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->isHidden()) << "no compile yet";
+    int clicks = 0;
+    window.onShowResult = [&] { ++clicks; };
+    const std::string line = "paper.tex: 12 pages, 0 errors, 3 warnings \u2014 1.4 s";
+    window.showJobResult(line);
+    EXPECT_FALSE(result->isHidden());
+    EXPECT_EQ(result->text().toStdString(), line);
+    EXPECT_EQ(result->accessibleName().toStdString(), line);
+    result->click();
+    EXPECT_EQ(clicks, 1);
+
+    // A long name is cut in the middle; the whole line stays in the hint.
+    const std::string longLine = std::string(300, 'x') + ".tex: 1 page, 0 errors, 0 warnings \u2014 0.1 s";
+    window.showJobResult(longLine);
+    EXPECT_LE(result->fontMetrics().horizontalAdvance(result->text()), MainWindow::kResultLineWidth);
+    EXPECT_EQ(result->toolTip().toStdString(), longLine);
+    window.showJobResult("a&b.tex: 1 page");
+    EXPECT_EQ(result->text(), "a&&b.tex: 1 page") << "no mnemonic";
+    window.showJobResult("");
+    EXPECT_TRUE(result->isHidden());
+}
+
 TEST(MainWindow, UtilitiesShowTheirNamesWithAPictureOfWhatTheyDo) {
     MainWindow window;
     window.showUtilities({{"BibTeX", "&bibtex"},

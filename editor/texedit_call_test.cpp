@@ -1,4 +1,4 @@
-#include "actions/orvoproject/texedit_call.h"
+#include "editor/texedit_call.h"
 
 #include <gtest/gtest.h>
 
