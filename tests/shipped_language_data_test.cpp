@@ -49,7 +49,7 @@ const WindowRange kRanges[] = {
     {"TForm12", 431, 439, 4}, {"TForm13", 440, 489, 8}, {"TForm17", 490, 501, 3}, {"TAboutBox", 502, 507, 0},
     {"Tfsplash", 508, 509, 0},
     // Past the designed ranges: texts the designed windows did not have.
-    {"Tform16", 510, 511, 2},
+    {"Tform16", 510, 519, 8},
 };
 
 TEST(UiTextIndex, RejectsRowsItCannotUse) {
@@ -112,7 +112,7 @@ TEST(ShippedUiStrings, EveryBoundLineHasATextInEveryLanguage) {
     std::map<std::string, std::vector<std::string>> languages = {{"US.SCR", utf8Lines("US.SCR")},
                                                                  {"DE.SCR", utf8Lines("DE.SCR")}};
     for (const auto& [file, lines] : languages) {
-        ASSERT_EQ(lines.size(), 512u) << file;
+        ASSERT_EQ(lines.size(), 520u) << file;
         UiHeader header = parseUiHeader(lines[0]);
         EXPECT_FALSE(header.name.empty()) << file;
         EXPECT_EQ(header.charsetName, "WESTERN") << file;
