@@ -77,7 +77,6 @@ LogMessagesPage::LogMessagesPage(QWidget* parent) : QWidget(parent) {
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setTextElideMode(Qt::ElideMiddle);
     QHeaderView* header = list_->header();
     header->setStretchLastSection(true);
     header->setSectionResizeMode(IconColumn, QHeaderView::ResizeToContents);
