@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "jobs/log_list_texts.h"
+#include "jobs/log_message_list.h"
+
 namespace orvo {
 
 struct ConsoleGeometry {
@@ -35,6 +38,15 @@ public:
     virtual ConsoleGeometry geometry() const = 0;
     virtual void moveTo(int x, int y) = 0;
     virtual void resizeTo(int width, int height) = 0;
+
+    // The list of a compile's errors, warnings and bad boxes, shown anew
+    // whenever it was filled, filtered or cleared; `texts` label it in the
+    // interface language.
+    virtual void showLogMessages(const LogMessageList& list, const LogListTexts& texts) = 0;
+    // Brings the list's page to the front.
+    virtual void showLogPage() = 0;
+    // Entry `index` of the list becomes the selected one, in sight.
+    virtual void selectLogEntry(int index) = 0;
 };
 
 }  // namespace orvo

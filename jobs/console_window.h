@@ -8,6 +8,7 @@
 
 #include "jobs/console_output.h"
 #include "core/console_port.h"
+#include "jobs/log_message_list.h"
 #include "jobs/redirector.h"
 
 namespace orvo {
@@ -92,6 +93,21 @@ public:
     bool closeWhenDone() const { return closeWhenDone_; }
     const Redirector& redirector() const { return redirector_; }
 
+    // The list of a compile's errors, warnings and bad boxes, filled from
+    // the log of a job that ran in `jobFolder` (ending in '/'). With errors
+    // the list's page comes to the front at the first error.
+    void showLogMessages(const TexLogSummary& summary, const std::string& jobFolder);
+    void clearLogMessages();
+    const LogMessageList& logMessages() const { return logMessages_; }
+    // Where an entry of the list opens: the editor at the file's line.
+    std::function<void(const std::string& path, int line)> openInEditor;
+    // Events from the list.
+    void openLogEntry(int index);
+    void logEntrySelected(int index);
+    void logGroupToggled(LogGroup group, bool shown);
+    void nextError();
+    void previousError();
+
 private:
     void create();
     bool startJob(const std::string& commandLine);
@@ -101,12 +117,15 @@ private:
     void placeOnScreen();
     void scaleWindow();
     void storeSizeRatios();
+    void showLogList();
+    void selectCurrentError();
 
     Workbench& workbench_;
     ConsoleView& view_;
     ConsoleServices services_;
     ConsoleOutput output_;
     Redirector redirector_;
+    LogMessageList logMessages_;
     bool created_ = false;
     bool closeWhenDone_ = false;
     bool startingUp_ = true;

@@ -6,18 +6,12 @@
 
 #include <cmath>
 
-#include "core/workbench.h"
-#include "platform/fake/fake_desktop.h"
-#include "platform/fake/fake_main_thread.h"
-#include "platform/fake/fake_piped_process.h"
-#include "platform/fake/fake_user_interaction.h"
-#include "tests/fake_console_view.h"
-#include "tests/recording_ports.h"
+#include "tests/console_window_rig.h"
 
 namespace orvo {
 namespace {
 
-class ConsoleWindowTest : public testing::Test {
+class ConsoleWindowTest : public testing::Test, public test::ConsoleWindowRig {
 protected:
     ConsoleWindowTest() {
         desktop.screen = {1024, 768};
@@ -57,14 +51,6 @@ protected:
         return texts;
     }
 
-    Workbench workbench;
-    FakeConsoleView view;
-    FakePipedProcessStarter starter;
-    FakeMainThread mainThread;
-    FakeUserInteraction ui;
-    FakeDesktop desktop;
-    RecordingUtilityDialogs dialogs;
-    ConsoleWindow console {workbench, view, {starter, mainThread, ui, desktop, dialogs}};
     std::vector<std::string> runOperations;
     std::vector<int> broughtToFront;
 };

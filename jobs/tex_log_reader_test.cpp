@@ -3,38 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/tex_log_corpus.h"
 
 namespace orvo {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The corpus of real logs beside this file, made by scripts/make-log-corpus:
-// found above the folder the test runs in, or above the test program (a
-// build folder inside the source tree), as the compiler may name this file
-// relative to the build folder.
-fs::path corpusFolder() {
-    const fs::path corpus = fs::path("jobs") / "testdata" / "tex_logs";
-    std::error_code error;
-    for (fs::path start : {fs::current_path(error), fs::read_symlink("/proc/self/exe", error).parent_path()}) {
-        for (fs::path at = start; !at.empty(); at = at.parent_path()) {
-            if (fs::is_directory(at / corpus)) return at / corpus;
-            if (at == at.parent_path()) break;
-        }
-    }
-    return corpus;
-}
-
-std::string fileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using test::fileBytes;
+using test::texLogCorpus;
 
 std::vector<std::string> fieldsOf(const std::string& line) {
     std::vector<std::string> fields;
@@ -58,12 +39,12 @@ std::string linesOf(const TexLogMessage& message) {
 // missing or misplaced.
 TEST(TexLogReader, ReadsEveryMessageOfTheCorpusLogs) {
     int cases = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(corpusFolder())) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(texLogCorpus())) {
         const std::string name = entry.path().filename().string();
         SCOPED_TRACE(name);
         ++cases;
-        std::istringstream expected(fileText(entry.path() / "expected.tsv"));
-        const TexLogSummary summary = readTexLog(fileText(entry.path() / "doc.log"));
+        std::istringstream expected(fileBytes(entry.path() / "expected.tsv"));
+        const TexLogSummary summary = readTexLog(fileBytes(entry.path() / "doc.log"));
         std::size_t index = 0;
         bool pagesListed = false;
         for (std::string row; std::getline(expected, row);) {

@@ -19,6 +19,11 @@ public:
     int outputChanges = 0;
     int modalEnds = 0;
     std::string font;
+    // The list of messages as last shown: its entries' texts as the filters
+    // let them through, its group buttons, and the selected entry.
+    std::vector<std::string> logEntries;
+    std::vector<std::string> logButtons;
+    int selectedLogEntry = -1;
     ConsoleGeometry window {0, 0, 600, 400};
     // Called while runModal() "waits", as the user or the job would act.
     std::function<void()> duringModal;
@@ -56,6 +61,20 @@ public:
     void resizeTo(int width, int height) override {
         window.width = width;
         window.height = height;
+    }
+    void showLogMessages(const LogMessageList& list, const LogListTexts& texts) override {
+        calls.push_back("showLogMessages");
+        logEntries.clear();
+        for (int index : list.shownEntries()) logEntries.push_back(list.entries()[std::size_t(index)].text);
+        logButtons.clear();
+        for (int group = 0; group < kLogGroupCount; ++group)
+            logButtons.push_back(logGroupButtonText(texts, LogGroup(group), list.count(LogGroup(group))));
+        selectedLogEntry = -1;
+    }
+    void showLogPage() override { calls.push_back("showLogPage"); }
+    void selectLogEntry(int index) override {
+        calls.push_back("selectLogEntry " + std::to_string(index));
+        selectedLogEntry = index;
     }
 };
 

@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "jobs/console_shown_line.h"
 #include "jobs/console_window.h"
 #include "jobs/qt/console_lines_model.h"
 #include "jobs/qt/console_list_view.h"
+#include "jobs/qt/log_messages_page.h"
 
 namespace orvo {
 namespace {
@@ -39,7 +41,14 @@ ConsoleForm::ConsoleForm(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    list_ = new ConsoleListView(this);
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("Pages");
+    pages_->setDocumentMode(true);
+    auto* outputPage = new QWidget(pages_);
+    outputPage->setObjectName("PageOutput");
+    auto* outputLayout = new QVBoxLayout(outputPage);
+    outputLayout->setContentsMargins(0, 0, 0, 0);
+    list_ = new ConsoleListView(outputPage);
     list_->setObjectName("LB");
     list_->setFocusPolicy(Qt::NoFocus);
     // Lines in the window's background colour with black text.
@@ -47,7 +56,11 @@ ConsoleForm::ConsoleForm(QWidget* parent) : QWidget(parent) {
     colours.setColor(QPalette::Base, palette().color(QPalette::Window));
     colours.setColor(QPalette::Text, Qt::black);
     list_->setPalette(colours);
-    layout->addWidget(list_, 1);
+    outputLayout->addWidget(list_);
+    pages_->addTab(outputPage, "Output");
+    logPage_ = new LogMessagesPage(pages_);
+    pages_->addTab(logPage_, "Errors and warnings");
+    layout->addWidget(pages_, 1);
 
     panel_ = new QFrame(this);
     panel_->setObjectName("Panel1");
@@ -90,6 +103,9 @@ void ConsoleForm::attach(ConsoleWindow& logic) {
     connect(input_, &QLineEdit::returnPressed, this, [this] { logic_->submitInput(input_->text().toStdString()); });
     connect(close_, &QPushButton::clicked, this, [this] { logic_->close(); });
     connect(halt_, &QPushButton::clicked, this, [this] { logic_->submitInput("HALT"); });
+    logPage_->onOpen = [this](int index) { logic_->openLogEntry(index); };
+    logPage_->onSelected = [this](int index) { logic_->logEntrySelected(index); };
+    logPage_->onFilter = [this](LogGroup group, bool shown) { logic_->logGroupToggled(group, shown); };
 }
 
 void ConsoleForm::showWindow() {
@@ -147,6 +163,16 @@ void ConsoleForm::moveTo(int x, int y) { move(x, y); }
 
 void ConsoleForm::resizeTo(int width, int height) { resize(width, height); }
 
+void ConsoleForm::showLogMessages(const LogMessageList& list, const LogListTexts& texts) {
+    logPage_->showList(list, texts);
+    // The page's caption follows the interface language; its list is named after it.
+    logPage_->setListName(pages_->tabText(pages_->indexOf(logPage_)));
+}
+
+void ConsoleForm::showLogPage() { pages_->setCurrentWidget(logPage_); }
+
+void ConsoleForm::selectLogEntry(int index) { logPage_->selectEntry(index); }
+
 void ConsoleForm::refreshOutput() {
     if (!model_) return;
     model_->catchUp();
@@ -175,6 +201,18 @@ bool ConsoleForm::eventFilter(QObject* watched, QEvent* event) {
 void ConsoleForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && onHelp) {
         onHelp(kConsoleHelpContext);
+        return;
+    }
+    if (event->key() == Qt::Key_F8 && logic_) {
+        if (event->modifiers().testFlag(Qt::ShiftModifier)) logic_->previousError();
+        else logic_->nextError();
+        return;
+    }
+    // Ctrl+Tab turns the pages wherever the focus is, not only inside them.
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        event->modifiers().testFlag(Qt::ControlModifier)) {
+        bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+        pages_->setCurrentIndex((pages_->currentIndex() + (back ? pages_->count() - 1 : 1)) % pages_->count());
         return;
     }
     QWidget::keyPressEvent(event);

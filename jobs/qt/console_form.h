@@ -1,7 +1,8 @@
 #pragma once
-// The console window "Messages" (Tform16): the output list above, the input
-// row below. It shows what the console's logic decides and forwards the
-// user's actions to it.
+// The console window "Messages" (Tform16): two pages above, the output list
+// and the list of a compile's errors and warnings, the input row below. It
+// shows what the console's logic decides and forwards the user's actions to
+// it.
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -13,12 +14,14 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace orvo {
 
 class ConsoleLinesModel;
 class ConsoleListView;
 class ConsoleWindow;
+class LogMessagesPage;
 
 class ConsoleForm : public QWidget, public ConsoleView {
     Q_OBJECT
@@ -45,6 +48,9 @@ public:
     ConsoleGeometry geometry() const override;
     void moveTo(int x, int y) override;
     void resizeTo(int width, int height) override;
+    void showLogMessages(const LogMessageList& list, const LogListTexts& texts) override;
+    void showLogPage() override;
+    void selectLogEntry(int index) override;
 
     // How long new output may wait before the list shows it: one refresh
     // takes all lines that arrived meanwhile.
@@ -62,7 +68,9 @@ private:
 
     ConsoleWindow* logic_ = nullptr;
     ConsoleLinesModel* model_ = nullptr;
+    QTabWidget* pages_ = nullptr;
     ConsoleListView* list_ = nullptr;
+    LogMessagesPage* logPage_ = nullptr;
     QFrame* panel_ = nullptr;
     QLabel* inputLabel_ = nullptr;
     QLineEdit* input_ = nullptr;
