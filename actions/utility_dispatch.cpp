@@ -58,15 +58,6 @@ std::vector<std::string> expandedWords(std::string_view text, const TemplateValu
     return words;
 }
 
-std::string joinedWords(const std::vector<std::string>& words) {
-    std::string line;
-    for (const std::string& word : words) {
-        if (!line.empty()) line += ' ';
-        line += quoteWordIfNeeded(word);
-    }
-    return line;
-}
-
 }  // namespace
 
 std::optional<UtilityKeyword> utilityKeyword(std::string_view value) {

@@ -12,6 +12,7 @@
 #include "dialogs/qt/folder_chooser_form.h"
 #include "dialogs/qt/run_form.h"
 #include "editor/editor_choice.h"
+#include "editor/texedit_call.h"
 #include "editor/spell_check.h"
 
 namespace orvo {
@@ -71,7 +72,16 @@ void connectConsole(WorkbenchWindows& w) {
     w.console.runOperation = [&s](const std::string& command, bool wait) { s.launcher.run(command, wait); };
     s.launcher.setConsole(w.console);
     w.console.onJobEnd = [&w](const JobEnd& end) { return w.compileReport.jobEnded(end); };
-    w.window.onShowResult = [&w] { w.console.showWithoutJob(); };
+    // The last compile's messages, on their page.
+    w.window.onShowResult = [&w] {
+        w.console.showWithoutJob();
+        w.consoleForm.showLogPage();
+    };
+    // An entry of the list opens its file at its line in the editor, as TeX
+    // itself would at an error.
+    w.console.openInEditor = [&s](const std::string& path, int line) {
+        openAtLine(s.workbench.TeXEdit, s.launcher, path, line);
+    };
     w.console.bringToFront = [&w](int windowNumber) {
         if (windowNumber != kMainWindowNumber) return w.dialogs.bringToFront(windowNumber);
         w.window.raise();
@@ -122,7 +132,10 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
       aboutAndReport({s.workbench, window, shell, dialogs, s.desktop}, supportReport, s.clipboard, s.ui, &window),
       firstRunDefaults(s.files, s.environment, s.programs),
       blockCompile(s.workbench, {s.files, s.clipboard, s.launcher, s.ui, window, s.editor.exchanges(), blockLines}),
-      compileReport(s.workbench, {s.files, window, nullptr}),
+      compileReport(s.workbench, {s.files, window,
+                                  [this](const TexLogSummary& summary, const std::string& folder) {
+                                      console.showLogMessages(summary, folder);
+                                  }}),
       jobs(s.workbench, {s.launcher, s.files, s.ui, window, s.environment, shell, &console}),
       logic(s.workbench, window, window, chooserForm, {s.files, s.ui, s.desktop, dialogs, shell, &jobs}) {
     s.ui.setMainWindow(&window);

@@ -67,4 +67,13 @@ std::string quoteWordIfNeeded(std::string_view word) {
     return quoteWord(word);
 }
 
+std::string joinedWords(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) {
+        if (!line.empty()) line += ' ';
+        line += quoteWordIfNeeded(word);
+    }
+    return line;
+}
+
 }  // namespace orvo

@@ -28,5 +28,7 @@ std::string quoteWord(std::string_view word);
 // `word` unchanged when it splits back as itself (not empty, no blank and no
 // double quote), otherwise quoteWord(word).
 std::string quoteWordIfNeeded(std::string_view word);
+// The words as one command line that splitCommandLine gives back as them.
+std::string joinedWords(const std::vector<std::string>& words);
 
 }  // namespace orvo

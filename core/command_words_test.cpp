@@ -40,6 +40,8 @@ TEST(QuoteWord, EveryWordSplitsBackAsItself) {
         EXPECT_EQ(splitCommandLine("prog " + quoteWordIfNeeded(word) + " next"), (Words {"prog", word, "next"}))
             << quoteWordIfNeeded(word);
     }
+    Words all(std::begin(words), std::end(words));
+    EXPECT_EQ(splitCommandLine(joinedWords(all)), all) << joinedWords(all);
 }
 
 TEST(QuoteWord, OnlyWordsThatNeedItGetQuotes) {

@@ -1,6 +1,7 @@
 #include "editor/texedit_call.h"
 
 #include "core/command_words.h"
+#include "jobs/launcher.h"
 
 namespace orvo {
 
@@ -20,6 +21,12 @@ std::vector<std::string> teXEditArguments(std::string_view teXEdit, const std::s
         word = std::move(filled);
     }
     return words;
+}
+
+void openAtLine(std::string_view teXEdit, Launcher& launcher, const std::string& file, int line) {
+    // Joined with each word quoted: the start splits it back unchanged.
+    std::vector<std::string> words = teXEditArguments(teXEdit, file, line);
+    if (!words.empty()) launcher.startDirect(joinedWords(words), false);
 }
 
 }  // namespace orvo

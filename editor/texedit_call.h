@@ -15,4 +15,10 @@ namespace orvo {
 // words.
 std::vector<std::string> teXEditArguments(std::string_view teXEdit, const std::string& file, int line);
 
+class Launcher;
+
+// Opens `file` at `line` through the `TeXEdit` template, started as every
+// direct start is, so that a failure is shown. Nothing without a template.
+void openAtLine(std::string_view teXEdit, Launcher& launcher, const std::string& file, int line);
+
 }  // namespace orvo

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/launcher_rig.h"
+
 namespace orvo {
 namespace {
 
@@ -30,6 +32,18 @@ TEST(TeXEditCall, PutsTheFileAndLineIntoTheTemplatesWords) {
         {"   ", "/f", 2, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(teXEditArguments(c.teXEdit, c.file, c.line), c.argv) << c.teXEdit;
+}
+
+// The list of a compile's errors opens its entries this way: the file stays
+// one word through the start, and a template without words starts nothing.
+TEST(TeXEditCall, OpensAFileAtALineThroughTheDirectStart) {
+    test::LauncherRig rig;
+    openAtLine("editor +%d \"%s\"", rig.launcher, "/my docs/a \"b\" $(x).tex", 7);
+    ASSERT_EQ(rig.processes.starts.size(), 1u);
+    EXPECT_EQ(rig.processes.starts[0].argv, (Words {"editor", "+7", "/my docs/a \"b\" $(x).tex"}));
+    EXPECT_TRUE(rig.processes.starts[0].detached);
+    openAtLine("  ", rig.launcher, "/a.tex", 1);
+    EXPECT_EQ(rig.processes.starts.size(), 1u);
 }
 
 }  // namespace

@@ -15,11 +15,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
+#include <QTreeWidget>
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 
+#include "actions/compile_report.h"
 #include "actions/main_file_actions.h"
+#include "editor/texedit_call.h"
+#include "jobs/log_message_list.h"
 #include "core/workbench.h"
 #include "platform/fake/fake_environment.h"
 #include "jobs/console_window.h"
@@ -359,6 +365,83 @@ TEST_F(ConsoleJobs, APrintThatFailsKeepsTheConsoleOpenWithTheDriversComplaint) {
     EXPECT_TRUE(test::waitWithEvents([&] { return shownLines().contains("lpr: Error - No default destination."); }))
         << shownLines().join("\n").toStdString();
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// A compile as the user runs it, through Compile and the console, with the
+// log read at its end: the result line and the list of what went wrong.
+class CompileResults : public ConsoleJobs {
+protected:
+    struct RecordingResult : JobResultView {
+        std::vector<std::string> lines;
+        void showJobResult(const std::string& line) override { lines.push_back(line); }
+    };
+
+    CompileResults() {
+        console.onJobEnd = [this](const JobEnd& end) { return report.jobEnded(end); };
+        // The editor records how it was called.
+        std::string editor = temp.write("editor.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + temp.path() + "called'\n");
+        ::chmod(editor.c_str(), 0755);
+        workbench.TeXEdit = "\"" + editor + "\" +%d \"%s\"";
+        console.openInEditor = [this](const std::string& path, int line) {
+            openAtLine(workbench.TeXEdit, launcher, path, line);
+        };
+        workbench.CompileUseBTM = true;
+        workbench.FormatName = "&web2cbin/latex";
+        workbench.mainPath = temp.path();
+        workbench.MainFileName = "paper.tex";
+    }
+
+    FakeMainWindowView view;
+    FakeEnvironment environment;
+    RecordingMainWindowShell shell;
+    MainFileActions actions {workbench, {launcher, files, ui, view, environment, shell, &console}};
+    RecordingResult results;
+    CompileReport report {workbench, {files, results, [this](const TexLogSummary& summary, const std::string& folder) {
+                                          console.showLogMessages(summary, folder);
+                                      }}};
+};
+
+TEST_F(CompileResults, AnErrorInAnInputFileKeepsTheConsoleWithTheErrorAndOpensItsLineInTheEditor) {
+    temp.write("sub dir/part.tex", "one\ntwo\nthree\nfour\nfive\nsix\n\\undefinedcommand\n");
+    temp.write("paper.tex", "\\documentclass{article}\n\\begin{document}\n\\input{\"sub dir/part\"}\n\\end{document}\n");
+    actions.compile();
+    ASSERT_TRUE(waitForTeXPrompt()) << lastLine();
+    type("x");
+    ASSERT_TRUE(waitForJobEnd());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(workbench.jobs.compileBusy);
+
+    const LogMessageList& list = console.logMessages();
+    ASSERT_EQ(list.count(LogGroup::Errors), 1) << shownLines().join("\n").toStdString();
+    EXPECT_EQ(list.entries()[0].path, temp.path() + "sub dir/part.tex");
+    EXPECT_EQ(list.entries()[0].line, 7);
+    ASSERT_EQ(results.lines.size(), 1u);
+    EXPECT_NE(results.lines[0].find("paper.tex: "), std::string::npos) << results.lines[0];
+    EXPECT_NE(results.lines[0].find("1 error"), std::string::npos) << results.lines[0];
+
+    // The list's page is in front with the error current: a double click on it.
+    auto* entries = form.findChild<QTreeWidget*>("LogList");
+    ASSERT_NE(entries, nullptr);
+    ASSERT_TRUE(test::waitWithEvents([&] { return entries->topLevelItemCount() > 0; }));
+    QTreeWidgetItem* first = entries->topLevelItem(0);
+    QPoint at = entries->visualItemRect(first).center();
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(entries->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_TRUE(test::waitWithEvents([&] { return exists("called"); }));
+    EXPECT_TRUE(test::waitWithEvents([&] { return temp.read("called") == "+7\n" + temp.path() + "sub dir/part.tex\n"; }))
+        << temp.read("called");
+}
+
+TEST_F(CompileResults, ACleanDocumentShowsItsPagesAndNoErrorsAndClosesTheConsole) {
+    std::ifstream sample(test::stageFolder() + "samples/latexsample.tex");
+    temp.write("paper.tex", std::string(std::istreambuf_iterator<char>(sample), {}));
+    actions.compile();
+    ASSERT_TRUE(test::waitWithEvents([&] { return !results.lines.empty(); })) << shownLines().join("\n").toStdString();
+    EXPECT_TRUE(std::regex_search(results.lines[0], std::regex("^paper\\.tex: \\d+ pages?, 0 errors, ")))
+        << results.lines[0];
+    ASSERT_TRUE(waitForJobEnd());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(console.logMessages().count(LogGroup::Errors), 0);
 }
 
 }  // namespace
