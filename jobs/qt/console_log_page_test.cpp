@@ -85,6 +85,9 @@ TEST_F(ConsoleLogPageTest, ErrorsComeToTheFrontCountedWithTheFirstErrorCurrent) 
     EXPECT_EQ(currentRow(), 0);
     EXPECT_EQ(list()->topLevelItem(0)->toolTip(1), "/my docs/sub dir/inner.tex");
     EXPECT_FALSE(list()->topLevelItem(0)->icon(0).isNull());
+    // A screen reader says what the icon shows.
+    EXPECT_EQ(list()->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString(), "Errors");
+    EXPECT_EQ(list()->topLevelItem(2)->data(0, Qt::AccessibleTextRole).toString(), "Warnings");
     EXPECT_EQ(list()->headerItem()->text(3), "Message");
 }
 
@@ -173,6 +176,7 @@ TEST_F(ConsoleLogPageTest, TheTextsSwitchToGerman) {
     EXPECT_EQ(control<QToolButton>("ButtonBadBoxes")->text(), "Schlechte Boxen (0)");
     EXPECT_EQ(list()->headerItem()->text(1), "Datei");
     EXPECT_EQ(list()->accessibleName(), "Fehler und Warnungen");
+    EXPECT_EQ(list()->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString(), "Fehler");
 }
 
 }  // namespace

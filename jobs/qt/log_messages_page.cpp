@@ -28,11 +28,13 @@ QIcon groupIcon(const QStyle* style, LogGroup group) {
     return style->standardIcon(QStyle::SP_MessageBoxInformation);
 }
 
-QTreeWidgetItem* listItem(const LogEntry& entry, int index, const QStyle* style) {
+QTreeWidgetItem* listItem(const LogEntry& entry, int index, const QStyle* style, const LogListTexts& texts) {
     auto* item = new QTreeWidgetItem;
     item->setIcon(IconColumn, groupIcon(style, entry.group));
-    // What the icon says, for a screen reader.
-    item->setData(IconColumn, Qt::AccessibleTextRole, qt(std::string(texLogKindName(entry.kind))));
+    // What the icon says, for a screen reader: the group's name in the
+    // interface language, without its count.
+    QString group = qt(texts.groups[std::size_t(entry.group)]).remove("($s)").trimmed();
+    item->setData(IconColumn, Qt::AccessibleTextRole, group);
     item->setData(IconColumn, kIndexRole, index);
     item->setText(FileColumn, qt(std::filesystem::path(entry.path).filename().string()));
     if (entry.line > 0) item->setText(LineColumn, QString::number(entry.line));
@@ -106,7 +108,7 @@ void LogMessagesPage::showList(const LogMessageList& list, const LogListTexts& t
     QSignalBlocker quiet(list_);
     list_->clear();
     QList<QTreeWidgetItem*> items;
-    for (int index : list.shownEntries()) items << listItem(list.entries()[std::size_t(index)], index, style());
+    for (int index : list.shownEntries()) items << listItem(list.entries()[std::size_t(index)], index, style(), texts);
     list_->addTopLevelItems(items);
     list_->resizeColumnToContents(FileColumn);
 }
