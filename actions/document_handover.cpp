@@ -25,8 +25,11 @@ std::optional<HandedDocument> handedDocumentOf(std::string_view text) {
     HandedDocument document;
     document.mainFile = nextLine(text);
     document.currentFile = nextLine(text);
-    if (document.mainFile.empty() || document.mainFile.front() != '/') return std::nullopt;
-    if (!document.currentFile.empty() && document.currentFile.front() != '/') document.currentFile.clear();
+    // A name with a lone carriage return was never sent by a second start.
+    if (document.mainFile.empty() || document.mainFile.front() != '/' || holdsLineBreak(document.mainFile))
+        return std::nullopt;
+    if (document.currentFile.empty() || document.currentFile.front() != '/' || holdsLineBreak(document.currentFile))
+        document.currentFile.clear();
     return document;
 }
 

@@ -39,6 +39,8 @@ TEST(DocumentHandover, ATextWithoutAnAbsoluteMainFileOnlyRaises) {
         {"\n/docs/ch1.tex", std::nullopt},
         {"/docs/paper.tex\r\n/docs/ch1.tex\r\nmore", HandedDocument {"/docs/paper.tex", "/docs/ch1.tex"}},
         {"/docs/paper.tex\nch1.tex", HandedDocument {"/docs/paper.tex", ""}},
+        {"/docs/pa\rper.tex", std::nullopt},
+        {"/docs/paper.tex\n/docs/c\rh1.tex", HandedDocument {"/docs/paper.tex", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
