@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
 
 #include "actions/qt/action_button.h"
 #include "actions/qt/action_control_filter.h"
@@ -57,9 +56,8 @@ BibtexForm::BibtexForm(DialogContext& context, std::function<void()> showConsole
     options_ = new QLineEdit(this);
     options_->setObjectName("Edit2");
     optionsLabel_->setBuddy(options_);
-    manual_ = new QPushButton(this);
+    manual_ = new QPushButton(QStringLiteral("?"), this);
     manual_->setObjectName("BitBtn2");
-    manual_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     manual_->setToolTip(QStringLiteral("Show manual page BibTeX.exe"));
     manual_->setAccessibleName(manual_->toolTip());
     manual_->setAutoDefault(false);
