@@ -10,6 +10,7 @@
 #include "dialogs/qt/cleanup_window.h"
 #include "dialogs/qt/deleting_files_form.h"
 #include "dialogs/qt/folder_chooser_form.h"
+#include "dialogs/qt/bibtex_form.h"
 #include "dialogs/qt/run_form.h"
 #include "editor/editor_choice.h"
 #include "editor/texedit_call.h"
@@ -92,6 +93,10 @@ void connectConsole(WorkbenchWindows& w) {
 // Each utility dialog, made on its first use over the main window.
 void provideDialogs(WorkbenchWindows& w) {
     w.dialogs.provide(kRunDialogNumber, [&w] { return std::make_unique<FormWindow>(new RunForm(w.dialogContext, &w.window)); });
+    w.dialogs.provide(kBibtexDialogNumber, [&w] {
+        return std::make_unique<FormWindow>(
+            new BibtexForm(w.dialogContext, [&w] { w.console.showWithoutJob(); }, &w.window));
+    });
     w.dialogs.provide(kCleanupDialogNumber, [&w] {
         FolderChooser chooseFolder = folderChooserOver(w.dialogContext, w.mounts, w.mountMonitor, &w.window);
         return std::make_unique<CleanupWindow>(w.dialogContext, w.deleteFiles, chooseFolder, &w.window);

@@ -19,7 +19,6 @@ inline constexpr std::string_view PrinterTXT = "PostScript (dvips)";
 inline constexpr std::string_view BibTeXEditorTXT = "Desktop default (xdg-open)";
 inline constexpr std::string_view FirstRunFormatName = "&web2cbin/latex";
 inline constexpr std::string_view FirstRunFormat = "LaTeX";
-inline constexpr std::string_view FirstRunBibTeXEditor = "xdg-open";
 inline constexpr std::string_view SampleDocument = "latexsample.tex";     // in OwnTeXTreeDir
 inline constexpr std::string_view BibTeXDatabase = "texmf/bibtex/bib/mybib.bib";  // in OwnTeXTreeDir
 inline constexpr std::string_view ManualPageDir = "/usr/share/man/";

@@ -1,5 +1,6 @@
 #include "editor/editor_launch.h"
 
+#include "core/command_words.h"
 #include "core/workbench.h"
 #include "editor/editor_exchanges.h"
 #include "jobs/launcher.h"
@@ -19,7 +20,8 @@ std::string editorCommand(const Workbench& w) {
 }
 
 bool openInEditor(const Workbench& w, Launcher& launcher, const std::string& path) {
-    return launcher.startDirect(w.editor.Editor + " " + quoted(path), false);
+    // A double quote in a folder name must not split the path.
+    return launcher.startDirect(w.editor.Editor + " " + quoteWord(path), false);
 }
 
 EditorStartTimer::EditorStartTimer(Workbench& workbench, RepeatingTimer& timer, Launcher& launcher,

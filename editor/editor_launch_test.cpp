@@ -57,6 +57,8 @@ TEST_F(EditorLaunchTest, AFileOpensInTheEditorForTheDialogs) {
     EXPECT_TRUE(openInEditor(w, launcher, "/docs/paper.ilg"));
     ASSERT_EQ(processes.starts.size(), 1u);
     EXPECT_EQ(processes.starts[0].argv.back(), "/docs/paper.ilg");
+    EXPECT_TRUE(openInEditor(w, launcher, "/my \"docs\"/paper.blg"));
+    EXPECT_EQ(processes.starts[1].argv.back(), "/my \"docs\"/paper.blg") << "the path stays one word";
     processes.missing.insert("emacs");
     EXPECT_FALSE(openInEditor(w, launcher, "/docs/paper.ilg"));
     EXPECT_EQ(ui.shown.size(), 1u) << "the direct start reports the failure";

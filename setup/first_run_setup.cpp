@@ -54,6 +54,15 @@ std::string detectPostScriptViewer(const FileSystem& files, const Environment& e
     return findFolderOnPath("gv", files, environment).empty() ? std::string(defaults::GSView) : "gv";
 }
 
+BibTeXEditorChoice detectBibTeXEditor(const FileSystem& files, const Environment& environment) {
+    // The display texts are those of US_BIBED.LST, so that a later language
+    // finds the editor in its own list.
+    for (const BibTeXEditorChoice& editor : {BibTeXEditorChoice {"jabref", "JabRef"}, BibTeXEditorChoice {"kbibtex", "KBibTeX"}}) {
+        if (!findFolderOnPath(editor.command, files, environment).empty()) return editor;
+    }
+    return {"&editor", "Orvo's text editor"};
+}
+
 void applyFirstRunDefaults(Workbench& w, FileSystem& files, const Environment& environment, ProgramOutput& programs) {
     TexLiveLocation texLive = detectTexLive(files, environment, programs);
     w.Web2cDir = texLive.rootDir;
@@ -72,8 +81,9 @@ void applyFirstRunDefaults(Workbench& w, FileSystem& files, const Environment& e
     w.charsetName = "WESTERN";
     w.FormatName = std::string(defaults::FirstRunFormatName);
     w.Format = std::string(defaults::FirstRunFormat);
-    w.BibTeXEditor = std::string(defaults::FirstRunBibTeXEditor);
-    w.BibTeXEditorTXT = std::string(defaults::BibTeXEditorTXT);
+    BibTeXEditorChoice bibTeXEditor = detectBibTeXEditor(files, environment);
+    w.BibTeXEditor = bibTeXEditor.command;
+    w.BibTeXEditorTXT = bibTeXEditor.displayText;
     w.SpellLanguage = w.OrvoLanguage;
     w.SpellLanguageText = w.OrvoLanguage;
     w.XScreenPos = 0;

@@ -27,6 +27,14 @@ TexLiveLocation detectTexLive(const FileSystem& files, const Environment& enviro
 // opener.
 std::string detectPostScriptViewer(const FileSystem& files, const Environment& environment);
 
+struct BibTeXEditorChoice {
+    std::string command;      // BibTeXEditor
+    std::string displayText;  // BibTeXEditorTXT, as the BibTeX editor list shows it
+};
+// JabRef or KBibTeX when one is on PATH, else the editor of the active
+// editor profile ("&editor").
+BibTeXEditorChoice detectBibTeXEditor(const FileSystem& files, const Environment& environment);
+
 // The own TeX folder in the user's home.
 inline constexpr const char* kOwnTreeName = "texfiles/";
 

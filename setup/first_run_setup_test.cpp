@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "tests/shipped_data.h"
+
 #include "core/workbench.h"
 #include "platform/fake/fake_environment.h"
 #include "platform/fake/fake_file_system.h"
@@ -130,6 +134,35 @@ TEST_F(FirstRunDefaultsTest, DocumentationFoldersAndThePostScriptViewerAreThisMa
         EXPECT_EQ(w.GSView, c.viewer) << c.name;
         EXPECT_EQ(w.ManualPageDir, c.docDir) << c.name;
         EXPECT_EQ(w.HelpFilesDir, c.docDir) << c.name;
+    }
+}
+
+TEST_F(FirstRunDefaultsTest, TheBibTeXEditorIsJabRefOrKBibTeXWhenInstalledElseTheTextEditor) {
+    struct Case {
+        std::vector<const char*> installed;
+        const char* command;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{"/usr/bin/jabref", "/usr/bin/kbibtex"}, "jabref", "JabRef"},
+        {{"/usr/bin/kbibtex"}, "kbibtex", "KBibTeX"},
+        {{"/opt/jabref"}, "&editor", "Orvo's text editor"},  // not on PATH
+        {{}, "&editor", "Orvo's text editor"},
+    };
+    const std::vector<std::string> usList = shippedLines("US_BIBED.LST");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        FakeFileSystem machine = files;
+        for (const char* program : c.installed) machine.addFile(program);
+        Workbench w = workbench;
+        applyFirstRunDefaults(w, machine, environment, programs);
+        EXPECT_EQ(w.BibTeXEditor, c.command);
+        EXPECT_EQ(w.BibTeXEditorTXT, c.text);
+        // The shipped list offers it under the same text.
+        auto at = std::find(usList.begin(), usList.end(), c.text);
+        ASSERT_NE(at, usList.end());
+        ASSERT_NE(at + 1, usList.end());
+        EXPECT_EQ(*(at + 1), c.command);
     }
 }
 
