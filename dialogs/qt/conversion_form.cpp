@@ -105,6 +105,8 @@ QLineEdit* ConversionForm::fileField(const char* name, const char* chooserName, 
     auto* button = new QPushButton("...", this);
     button->setObjectName(chooserName);
     button->setAutoDefault(false);
+    // As narrow as the main window's browse buttons.
+    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
     auto* filter = new ActionControlFilter(this, [this, choose](QWidget*, ButtonRole, MenuAnchor) { (logic_.*choose)(); });
     filter->addField(field);
     filter->addButton(button);
