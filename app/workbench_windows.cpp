@@ -11,6 +11,7 @@
 #include "dialogs/qt/deleting_files_form.h"
 #include "dialogs/qt/folder_chooser_form.h"
 #include "dialogs/qt/bibtex_form.h"
+#include "dialogs/qt/conversion_form.h"
 #include "dialogs/qt/run_form.h"
 #include "editor/editor_choice.h"
 #include "editor/texedit_call.h"
@@ -100,6 +101,9 @@ void provideDialogs(WorkbenchWindows& w) {
     w.dialogs.provide(kCleanupDialogNumber, [&w] {
         FolderChooser chooseFolder = folderChooserOver(w.dialogContext, w.mounts, w.mountMonitor, &w.window);
         return std::make_unique<CleanupWindow>(w.dialogContext, w.deleteFiles, chooseFolder, &w.window);
+    });
+    w.dialogs.provide(kConversionDialogNumber, [&w] {
+        return std::make_unique<FormWindow>(new ConversionForm(w.dialogContext, w.logic.hooks.showConsole, &w.window));
     });
     w.dialogs.provideExisting(kConsoleWindowNumber, [&w] {
         if (!w.consoleForm.isVisible()) return;

@@ -171,3 +171,45 @@ orvo_view() {
     orvo_show "$@" "$_view_file"
     "$(orvo_cmd)" "$@" "$_view_file" </dev/null >/dev/null 2>&1 &
 }
+
+# The conversion scripts of CONVERT/: each takes its input's name (in the
+# current folder) and the output file, and writes exactly that file.
+
+# Ends the script when PROGRAM is not installed, naming the Debian PACKAGE
+# that brings it.
+orvo_need() {
+    command -v "$1" >/dev/null 2>&1 && return 0
+    printf '%s is not installed: install the Debian package %s\n' "$1" "$2" >&2
+    exit 127
+}
+
+# Sets orvo_input and orvo_output from the two arguments, written so that
+# no converter takes a name for an option (or "-" for standard input); a
+# missing input ends the script.
+orvo_conversion_names() {
+    [ $# -eq 2 ] && [ -n "$1" ] && [ -n "$2" ] || orvo_usage "${0##*/} INPUT OUTPUT"
+    case $1 in -*) orvo_input=./$1 ;; *) orvo_input=$1 ;; esac
+    case $2 in -*) orvo_output=./$2 ;; *) orvo_output=$2 ;; esac
+    # Some converters write an empty output for a missing input.
+    if [ ! -f "$orvo_input" ]; then
+        printf '%s: no such file\n' "$1" >&2
+        exit 1
+    fi
+}
+
+# Runs a converter that writes to standard output into a temporary file
+# beside orvo_output, which becomes orvo_output only when the converter
+# succeeded: a failed conversion leaves no half-written output.
+orvo_convert_to_output() {
+    orvo_show "$@" ">" "$orvo_output"
+    _convert_tmp=$(mktemp "$orvo_output.XXXXXX") || return 1
+    # The permissions a new file gets, not mktemp's private ones.
+    chmod "$(umask -S | tr -d x)" "$_convert_tmp"
+    if "$@" >"$_convert_tmp"; then
+        mv -f -- "$_convert_tmp" "$orvo_output"
+    else
+        _convert_status=$?
+        rm -f -- "$_convert_tmp"
+        return "$_convert_status"
+    fi
+}
