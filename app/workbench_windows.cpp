@@ -10,6 +10,7 @@
 #include "dialogs/qt/cleanup_window.h"
 #include "dialogs/qt/deleting_files_form.h"
 #include "dialogs/qt/folder_chooser_form.h"
+#include "dialogs/qt/makeindex_form.h"
 #include "dialogs/qt/run_form.h"
 #include "editor/editor_choice.h"
 #include "editor/texedit_call.h"
@@ -95,6 +96,14 @@ void provideDialogs(WorkbenchWindows& w) {
     w.dialogs.provide(kCleanupDialogNumber, [&w] {
         FolderChooser chooseFolder = folderChooserOver(w.dialogContext, w.mounts, w.mountMonitor, &w.window);
         return std::make_unique<CleanupWindow>(w.dialogContext, w.deleteFiles, chooseFolder, &w.window);
+    });
+    // MakeIndex, made anew at each use; a right click on its "Show log file"
+    // is the main window's show-console action.
+    w.dialogs.provide(kMakeIndexDialogNumber, [&w] {
+        auto showConsole = [&w] {
+            if (w.logic.hooks.showConsole) w.logic.hooks.showConsole();
+        };
+        return std::make_unique<FormWindow>(new MakeIndexForm(w.dialogContext, showConsole, &w.window));
     });
     w.dialogs.provideExisting(kConsoleWindowNumber, [&w] {
         if (!w.consoleForm.isVisible()) return;
