@@ -100,10 +100,8 @@ void provideDialogs(WorkbenchWindows& w) {
     // MakeIndex, made anew at each use; a right click on its "Show log file"
     // is the main window's show-console action.
     w.dialogs.provide(kMakeIndexDialogNumber, [&w] {
-        auto showConsole = [&w] {
-            if (w.logic.hooks.showConsole) w.logic.hooks.showConsole();
-        };
-        return std::make_unique<FormWindow>(new MakeIndexForm(w.dialogContext, showConsole, &w.window));
+        return std::make_unique<FormWindow>(
+            new MakeIndexForm(w.dialogContext, [&w] { w.console.showWithoutJob(); }, &w.window));
     });
     w.dialogs.provideExisting(kConsoleWindowNumber, [&w] {
         if (!w.consoleForm.isVisible()) return;
