@@ -8,13 +8,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "actions/utility_dispatch.h"
 #include "dialogs/makeindex_dialog.h"
-#include "dialogs/utility_dialog_set.h"
-#include "platform/fake/fake_shell_open.h"
+#include "tests/dialog_rig.h"
 #include "tests/event_wait.h"
-#include "tests/fake_main_window_view.h"
-#include "tests/recording_ports.h"
 #include "tests/run_program.h"
 #include "tests/staged_console_rig.h"
 
@@ -55,15 +51,9 @@ protected:
     }
     std::string read(const std::string& name) const { return temp.read(name); }
 
-    FakeMainWindowView view;
-    RecordingMainWindowShell shell;
-    FakeShellOpen shellOpen;
-    NullQuitDeletion quit;
-    UtilityDispatcher dispatcher {workbench, {launcher, shellOpen, ui, view, shell}};
-    UtilityDialogSet dialogSet {workbench, {dispatcher, ui, view, quit}};
-    DialogContext context {workbench, view, shell, dialogSet, desktop, ui, files, shellOpen, launcher};
+    test::DialogParts parts {workbench, launcher, ui, files};
     NoView noView;
-    MakeIndexDialog dialog {context, noView, {}};
+    MakeIndexDialog dialog {parts.context, noView, {}};
 };
 
 TEST_F(MakeIndexJobs, CompileMakeIndexCompilePutsTheIndexIntoTheDvi) {
