@@ -12,6 +12,7 @@
 #include "dialogs/qt/folder_chooser_form.h"
 #include "dialogs/qt/bibtex_form.h"
 #include "dialogs/qt/conversion_form.h"
+#include "dialogs/qt/makeindex_form.h"
 #include "dialogs/qt/run_form.h"
 #include "editor/editor_choice.h"
 #include "editor/texedit_call.h"
@@ -93,17 +94,21 @@ void connectConsole(WorkbenchWindows& w) {
 
 // Each utility dialog, made on its first use over the main window.
 void provideDialogs(WorkbenchWindows& w) {
+    // A right click on a dialog's job button shows the console without a job.
+    std::function<void()> consoleWithoutJob = [&w] { w.console.showWithoutJob(); };
     w.dialogs.provide(kRunDialogNumber, [&w] { return std::make_unique<FormWindow>(new RunForm(w.dialogContext, &w.window)); });
-    w.dialogs.provide(kBibtexDialogNumber, [&w] {
-        return std::make_unique<FormWindow>(
-            new BibtexForm(w.dialogContext, [&w] { w.console.showWithoutJob(); }, &w.window));
+    w.dialogs.provide(kBibtexDialogNumber, [&w, consoleWithoutJob] {
+        return std::make_unique<FormWindow>(new BibtexForm(w.dialogContext, consoleWithoutJob, &w.window));
     });
     w.dialogs.provide(kCleanupDialogNumber, [&w] {
         FolderChooser chooseFolder = folderChooserOver(w.dialogContext, w.mounts, w.mountMonitor, &w.window);
         return std::make_unique<CleanupWindow>(w.dialogContext, w.deleteFiles, chooseFolder, &w.window);
     });
-    w.dialogs.provide(kConversionDialogNumber, [&w] {
-        return std::make_unique<FormWindow>(new ConversionForm(w.dialogContext, w.logic.hooks.showConsole, &w.window));
+    w.dialogs.provide(kConversionDialogNumber, [&w, consoleWithoutJob] {
+        return std::make_unique<FormWindow>(new ConversionForm(w.dialogContext, consoleWithoutJob, &w.window));
+    });
+    w.dialogs.provide(kMakeIndexDialogNumber, [&w, consoleWithoutJob] {
+        return std::make_unique<FormWindow>(new MakeIndexForm(w.dialogContext, consoleWithoutJob, &w.window));
     });
     w.dialogs.provideExisting(kConsoleWindowNumber, [&w] {
         if (!w.consoleForm.isVisible()) return;

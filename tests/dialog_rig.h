@@ -12,15 +12,25 @@
 
 namespace orvo::test {
 
-struct DialogRig : LauncherRig {
+// The set and the context over a launcher, fake or real.
+struct DialogParts {
+    DialogParts(Workbench& workbench, Launcher& launcher, UserInteraction& ui, FileSystem& files)
+        : dispatcher {workbench, {launcher, shellOpen, ui, mainWindow, shell}},
+          dialogs {workbench, {dispatcher, ui, mainWindow, quit}},
+          context {workbench, mainWindow, shell, dialogs, desktop, ui, files, shellOpen, launcher} {}
+
     FakeShellOpen shellOpen;
     FakeDesktop desktop;
     FakeMainWindowView mainWindow;
     RecordingMainWindowShell shell;
     NullQuitDeletion quit;
-    UtilityDispatcher dispatcher {workbench, {launcher, shellOpen, ui, mainWindow, shell}};
-    UtilityDialogSet dialogs {workbench, {dispatcher, ui, mainWindow, quit}};
-    DialogContext context {workbench, mainWindow, shell, dialogs, desktop, ui, files, shellOpen, launcher};
+    UtilityDispatcher dispatcher;
+    UtilityDialogSet dialogs;
+    DialogContext context;
+};
+
+struct DialogRig : LauncherRig, DialogParts {
+    DialogRig() : DialogParts(workbench, launcher, ui, files) {}
 };
 
 }  // namespace orvo::test
