@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "editor/forall_topic.h"
 #include "platform/linux/executable_path.h"
 #include "platform/linux/regular_file.h"
+#include "platform/qt/qt_translations.h"
 #include "setup/qt/splash_window.h"
 
 namespace orvo {
@@ -52,14 +54,16 @@ std::unique_ptr<SplashWindow> showSplash() {
 
 // A second start hands the document it names to the workbench already
 // running, which takes it and comes to the front; the second start then ends
-// quietly. Only when that fails does it say that Orvo is running.
-bool claimSingleInstance(Services& s, const CommandLine& commandLine) {
+// quietly. Only when that fails does it say that Orvo is running, in the
+// configured language (`applyLanguage`), which start-up has not applied yet.
+bool claimSingleInstance(Services& s, const CommandLine& commandLine, const std::function<void()>& applyLanguage) {
     if (s.instanceGuard.claim(kInstanceName)) return true;
     std::optional<HandedDocument> document;
     const Workbench& w = s.workbench;
     if (commandLine.namesDocument() && !w.MainFileName.empty())
         document = HandedDocument {w.mainPath + w.MainFileName, w.CurrentFileName};
     if (handOverDocument(s.ddeClient, serviceNameOf(executablePath()), document)) return false;
+    applyLanguage();
     s.ui.showMessage({MessageKind::Warning,
                       Startup::messageText(s.workbench, kAlreadyRunningMessage, "Orvo is already running."),
                       MessageButtons::Ok, MessagePlacement::ScreenCentre});
@@ -91,8 +95,10 @@ int OrvoApp::run(int argc, char** argv) {
 
     Startup startup(s.workbench, windows.window, {s.files, s.environment, s.ui, s.desktop, s.programs},
                     windows.startupPorts(), commandLine);
-    // Each language has help pages of its own.
-    startup.language().onApplied([&windows] {
+    // Each language has help pages of its own, and Qt's own dialogs speak it.
+    QtTranslations qtTranslations;
+    startup.language().onApplied([&windows, &qtTranslations, &s] {
+        qtTranslations.apply(s.workbench.appliedLanguage);
         windows.translateConsole();
         windows.help.loadTopics();
     });
@@ -100,7 +106,7 @@ int OrvoApp::run(int argc, char** argv) {
     windows.translateConsole();
     // Start-up's work is done; a second instance's warning is not hidden behind it.
     splash.reset();
-    if (!claimSingleInstance(s, commandLine)) return 0;
+    if (!claimSingleInstance(s, commandLine, [&startup] { startup.language().applyIfChanged(); })) return 0;
     startup.finishProgramEntry();
 
     // Editors and scripts reach the workbench under its program name, topic
