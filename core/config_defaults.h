@@ -6,8 +6,10 @@
 
 namespace orvo::defaults {
 
+// The spell-checker shipped beside the workbench, by its own file name:
+// program names are case-sensitive here.
 inline constexpr std::string_view SpellChecker =
-    "&OrvoBTMDirOrvoSpell &spellfile -L=&lang -SL=&OrvoLanguage -INIFILE=&inifile -R";
+    "&OrvoBTMDirorvospell &spellfile -L=&lang -SL=&OrvoLanguage -INIFILE=&inifile -R";
 inline constexpr std::string_view LaTeXMacProgram = "latexmac";      // after Web2cBINDir
 inline constexpr std::string_view GSView = "xdg-open";
 inline constexpr std::string_view BitmapViewer = "display";

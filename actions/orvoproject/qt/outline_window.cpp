@@ -1,20 +1,17 @@
 #include "actions/orvoproject/qt/outline_window.h"
 
-#include <algorithm>
-
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "actions/orvoproject/outliner.h"
+#include "platform/qt/screen_corner.h"
 
 namespace orvo {
 namespace {
@@ -124,15 +121,7 @@ void OutlineWindow::openCurrent() {
 void OutlineWindow::place() {
     if (!outliner_.left() || !outliner_.top()) return;
     QPoint corner(*outliner_.left(), *outliner_.top());
-    QScreen* screen = QGuiApplication::screenAt(corner);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        // A corner off every screen (a screen since removed) comes back onto one.
-        QRect area = screen->availableGeometry();
-        corner.setX(std::clamp(corner.x(), area.left(), std::max(area.left(), area.right() - width() + 1)));
-        corner.setY(std::clamp(corner.y(), area.top(), std::max(area.top(), area.bottom() - height() + 1)));
-    }
-    move(corner);
+    move(cornerOnScreen(corner, size()));
 }
 
 }  // namespace orvo
