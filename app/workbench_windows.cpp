@@ -13,6 +13,8 @@
 #include "dialogs/qt/bibtex_form.h"
 #include "dialogs/qt/conversion_form.h"
 #include "dialogs/qt/makeindex_form.h"
+#include "dialogs/qt/metafont_form.h"
+#include "dialogs/qt/metapost_form.h"
 #include "dialogs/qt/run_form.h"
 #include "editor/editor_choice.h"
 #include "editor/texedit_call.h"
@@ -109,6 +111,12 @@ void provideDialogs(WorkbenchWindows& w) {
     });
     w.dialogs.provide(kMakeIndexDialogNumber, [&w, consoleWithoutJob] {
         return std::make_unique<FormWindow>(new MakeIndexForm(w.dialogContext, consoleWithoutJob, &w.window));
+    });
+    w.dialogs.provide(kMetafontDialogNumber, [&w, consoleWithoutJob] {
+        return std::make_unique<FormWindow>(new MetafontForm(w.dialogContext, consoleWithoutJob, &w.window));
+    });
+    w.dialogs.provide(kMetapostDialogNumber, [&w, consoleWithoutJob] {
+        return std::make_unique<FormWindow>(new MetapostForm(w.dialogContext, consoleWithoutJob, &w.window));
     });
     w.dialogs.provideExisting(kConsoleWindowNumber, [&w] {
         if (!w.consoleForm.isVisible()) return;

@@ -213,3 +213,52 @@ orvo_convert_to_output() {
         return "$_convert_status"
     fi
 }
+
+# The source NAME (in the current folder) as Metafont or MetaPost reads it:
+# a plain name as it is; a name they cannot read or name their outputs by
+# (blanks, quotes, a leading "-", "&" or "\\") through a link of a plain
+# name beside it. Sets orvo_value to the name to read and orvo_input_link.
+orvo_set_tool_input() {
+    orvo_input_link=
+    case $1 in
+        *[!A-Za-z0-9._+,=@%-]* | -* | '')
+            orvo_input_link="_orvo_input_$$.${1##*.}"
+            ln -s -- "$1" "$orvo_input_link" || return 1
+            orvo_value=$orvo_input_link ;;
+        *) orvo_value=$1 ;;
+    esac
+}
+# After the run: the link goes, and the outputs named after it (LINK.log,
+# LINK.1, LINK-1.mps ...) take the job name JOB, also in the recorder's
+# list of them.
+orvo_drop_input_link() {
+    [ -n "$orvo_input_link" ] || return 0
+    _link_job=${orvo_input_link%.*}
+    rm -f -- "$orvo_input_link" "$_link_job.mpx"
+    for _link_output in "$_link_job"*; do
+        [ -f "$_link_output" ] || continue
+        mv -f -- "$_link_output" "$1${_link_output#"$_link_job"}"
+    done
+    if [ -f "$1.fls" ]; then
+        LINK=$_link_job JOB=$1 awk 'index($0, "OUTPUT " ENVIRON["LINK"]) == 1 {
+            print "OUTPUT " ENVIRON["JOB"] substr($0, length(ENVIRON["LINK"]) + 8); next } { print }' \
+            "$1.fls" >"$1.fls.tmp" && mv -f -- "$1.fls.tmp" "$1.fls"
+    fi
+}
+
+# Goes into the folder of FILE and sets orvo_value to its name there.
+orvo_enter_folder_of() {
+    case $1 in
+        */*)
+            _enter_folder=${1%/*}
+            _enter_folder=${_enter_folder:-/}
+            orvo_show cd "$_enter_folder"
+            cd -- "$_enter_folder" || return 1 ;;
+    esac
+    orvo_value=${1##*/}
+}
+
+# The %%BoundingBox of a PostScript file: its four numbers, or nothing.
+orvo_bounding_box() {
+    sed -n 's/^%%BoundingBox:[[:space:]]*\(-\{0,1\}[0-9][0-9.]*[[:space:]][[:space:]]*-\{0,1\}[0-9][0-9.]*[[:space:]][[:space:]]*-\{0,1\}[0-9][0-9.]*[[:space:]][[:space:]]*-\{0,1\}[0-9][0-9.]*\).*/\1/p' "$1" | head -n 1
+}

@@ -54,13 +54,6 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, bool readOnly) {
     return edit;
 }
 
-QPushButton* button(QWidget* parent, const char* name) {
-    auto* made = new QPushButton(parent);
-    made->setObjectName(name);
-    made->setAutoDefault(false);
-    return made;
-}
-
 QString plain(QString text) { return text.remove('&'); }
 
 void setTextKeepingCursor(QLineEdit* edit, const std::string& text) {
@@ -99,9 +92,9 @@ QLayout* MakeIndexForm::buildFields() {
     indexFile_ = lineEdit(this, "edit1", true);
     options_ = lineEdit(this, "Edit3", false);
     wordList_ = lineEdit(this, "Edit2", true);
-    chooseIndex_ = button(this, "BitBtn3");
-    manual_ = button(this, "BitBtn1");
-    chooseWordList_ = button(this, "BitBtn2");
+    chooseIndex_ = dialogButton(this, "BitBtn3");
+    manual_ = dialogButton(this, "BitBtn1");
+    chooseWordList_ = dialogButton(this, "BitBtn2");
     chooseIndex_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     manual_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     chooseWordList_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
@@ -150,12 +143,12 @@ void MakeIndexForm::buildActions() {
     actionsBox_ = new QGroupBox(this);
     actionsBox_->setObjectName("GroupBox2");
     auto* grid = new QGridLayout(actionsBox_);
-    run_ = button(actionsBox_, "Button1");
-    showLog_ = button(actionsBox_, "Button3");
-    editIndex_ = button(actionsBox_, "Button4");
-    wordListRun_ = button(actionsBox_, "Button5");
-    editWordList_ = button(actionsBox_, "Button6");
-    ok_ = button(actionsBox_, "Button2");
+    run_ = dialogButton(actionsBox_, "Button1");
+    showLog_ = dialogButton(actionsBox_, "Button3");
+    editIndex_ = dialogButton(actionsBox_, "Button4");
+    wordListRun_ = dialogButton(actionsBox_, "Button5");
+    editWordList_ = dialogButton(actionsBox_, "Button6");
+    ok_ = dialogButton(actionsBox_, "Button2");
     ok_->setDefault(true);
     grid->addWidget(run_, 0, 0);
     grid->addWidget(showLog_, 0, 1);

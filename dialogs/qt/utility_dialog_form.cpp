@@ -1,5 +1,7 @@
 #include "dialogs/qt/utility_dialog_form.h"
 
+#include <QPushButton>
+
 #include <QEvent>
 #include <QShowEvent>
 
@@ -11,6 +13,13 @@ UtilityDialogForm::UtilityDialogForm(DialogContext& context, DialogDesign design
     : QDialog(parent), frame_(context, design, kept) {
     setModal(false);
     setObjectName(QStringLiteral("TForm%1").arg(design.number));
+}
+
+QPushButton* dialogButton(QWidget* parent, const char* name) {
+    auto* made = new QPushButton(parent);
+    made->setObjectName(name);
+    made->setAutoDefault(false);
+    return made;
 }
 
 QString UtilityDialogForm::uiText(int line, const char* fallback) const {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QPointer>
 
+class QPushButton;
+
 #include "dialogs/dialog_frame.h"
 #include "dialogs/utility_dialog_set.h"
 
@@ -33,6 +35,9 @@ private:
     DialogFrame frame_;
     bool shown_ = false;  // between opening and closing
 };
+
+// A dialog's push button named `name`: Enter in a field does not click it.
+QPushButton* dialogButton(QWidget* parent, const char* name);
 
 // A form as the dialog set drives it; the form goes when the set lets it go.
 class FormWindow : public UtilityWindow {
