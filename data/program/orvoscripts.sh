@@ -132,26 +132,28 @@ orvo_set_checksum() {
     orvo_value="$_sum $1"
 }
 
-# The files of JOB that a LaTeX run reads back from the run before, the .aux
-# last so that a rerun names the file that made the .aux change; and the
-# .aux files of its \include'd parts.
-orvo_run_inputs='toc lof lot loa out bbl ind gls nls nav snm aux'
+# The files of JOB that a LaTeX run reads back from the run before, besides
+# its .aux and the .aux files of its \include'd parts.
+orvo_run_inputs='toc lof lot loa out bbl ind gls nls nav snm'
 
 # Sets orvo_state to one "CRC SIZE NAME" line for each of JOB's run inputs
-# that holds anything.
+# that holds anything, the .aux files last, so that a rerun names the file
+# that made the .aux change. One cksum sums all but the .aux files.
 orvo_set_run_state() {
-    orvo_state=
+    _state_job=$1
+    set --
     for _state_ext in $orvo_run_inputs; do
-        orvo_set_checksum "$1.$_state_ext"
-        [ -n "$orvo_value" ] && orvo_state="$orvo_state$orvo_value
-"
+        [ -s "$_state_job.$_state_ext" ] && set -- "$@" "$_state_job.$_state_ext"
     done
-    orvo_set_aux_parts "$1.aux"
+    orvo_state=
+    [ $# -eq 0 ] || orvo_state=$(cksum -- "$@")$orvo_newline
+    orvo_set_checksum "$_state_job.aux"
+    [ -n "$orvo_value" ] && orvo_state="$orvo_state$orvo_value$orvo_newline"
+    orvo_set_aux_parts "$_state_job.aux"
     while IFS= read -r _state_part; do
         [ -n "$_state_part" ] || continue
         orvo_set_checksum "$_state_part"
-        [ -n "$orvo_value" ] && orvo_state="$orvo_state$orvo_value
-"
+        [ -n "$orvo_value" ] && orvo_state="$orvo_state$orvo_value$orvo_newline"
     done <<EOF
 $orvo_value
 EOF
@@ -237,7 +239,10 @@ orvo_run_when_changed() {
     # As the state file reads back.
     _when_print=${_when_print%"$orvo_newline"}
     _when_old=
-    [ -f "$_when_state" ] && _when_old=$(cat -- "$_when_state")
+    if [ -f "$_when_state" ]; then
+        while IFS= read -r _when_line; do _when_old="$_when_old$_when_line$orvo_newline"; done <"$_when_state"
+        _when_old=${_when_old%"$orvo_newline"}
+    fi
     if [ -f "$_when_output" ] && [ "$_when_old" = "$_when_print" ]; then return 1; fi
     case $orvo_tried in *"
 $_when_state $_when_print
@@ -267,13 +272,25 @@ orvo_bibliography() {
         _bib_names=$(sed -n 's/.*<bcf:datasource[^>]*>\([^<]*\)<\/bcf:datasource>.*/\1/p' -- "$_bib_job.bcf")
         _bib_print=$(cksum <"$_bib_job.bcf")
         _bib_program=biber
-    elif [ -s "$_bib_job.aux" ] && grep -q '^\\bibdata{' -- "$_bib_job.aux"; then
+    elif [ -s "$_bib_job.aux" ]; then
         # The citations of \include'd parts are in their own .aux files.
         orvo_set_aux_parts "$_bib_job.aux"
-        _bib_lines=$(orvo_with_names "$orvo_value" grep -h '^\\\(citation\|bibstyle\|bibdata\){' -- "$_bib_job.aux" 2>/dev/null)
-        _bib_names=$(printf '%s\n' "$_bib_lines" | sed -n 's/^\\bibdata{\(.*\)}$/\1/p' | tr ',' '\n' |
-            sed '/^$/d; /\.bib$/!s/$/.bib/')
-        _bib_print=$(printf '%s\n' "$_bib_lines" | cksum)
+        # The lines themselves are the fingerprint, with no program to sum them.
+        _bib_print=$(orvo_with_names "$orvo_value" sed -n '/^\\\(citation\|bibstyle\|bibdata\){/p' -- \
+            "$_bib_job.aux" 2>/dev/null)
+        case $_bib_print in *'\bibdata{'*) ;; *) return 1 ;; esac
+        _bib_data=${_bib_print#*'\bibdata{'}
+        _bib_data=${_bib_data%%\}*}
+        _bib_names=
+        _bib_ifs=$IFS
+        IFS=,
+        set -f
+        for _bib_name in $_bib_data; do
+            case $_bib_name in '') continue ;; *.bib) ;; *) _bib_name=$_bib_name.bib ;; esac
+            _bib_names="$_bib_names$_bib_name$orvo_newline"
+        done
+        set +f
+        IFS=$_bib_ifs
         orvo_set_program '&web2cbin/bibtex'
         _bib_program=$orvo_value
     else
