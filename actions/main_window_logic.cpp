@@ -27,6 +27,7 @@ bool Workbench::*optionField(ProgramOption option) {
         case ProgramOption::GradientCaption: return &Workbench::UseGradientCaption;
         case ProgramOption::ShowOnTaskBar: return &Workbench::ShowOnTaskBar;
         case ProgramOption::ShowOnTaskTray: return &Workbench::ShowOnTaskTray;
+        case ProgramOption::AutoBibIndex: return &Workbench::AutoBibIndex;
     }
     return &Workbench::StayOnTop;
 }
@@ -128,6 +129,7 @@ void MainWindowLogic::pageChanged(MainPage page) { view_.setHelpContext(kPageHel
 void MainWindowLogic::setOption(ProgramOption option, bool on) {
     workbench_.*optionField(option) = on;
     if (option == ProgramOption::StayOnTop) view_.setStayOnTop(on);
+    if (option == ProgramOption::AutoBibIndex) call(hooks.compileSettingsChanged);
 }
 
 bool MainWindowLogic::option(ProgramOption option) const { return workbench_.*optionField(option); }

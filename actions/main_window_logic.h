@@ -49,6 +49,7 @@ enum class ProgramOption {
     GradientCaption,
     ShowOnTaskBar,
     ShowOnTaskTray,
+    AutoBibIndex,
 };
 
 // Work of other parts of the workbench that the buttons start; an empty one
@@ -59,6 +60,7 @@ struct MainWindowHooks {
     std::function<void()> showConsole;       // the console window without a job
     std::function<void()> chooseEditor;      // the editor chooser
     std::function<void()> saveBeforeJob;     // the editor saves, the spell-checker hears of the file
+    std::function<void()> compileSettingsChanged;  // the jobs' environment takes the compile settings
 };
 
 struct MainWindowServices {

@@ -191,6 +191,19 @@ TEST_F(MainWindowLogicTest, ProgramOptionsTakeEffectAtOnce) {
     EXPECT_FALSE(logic.option(ProgramOption::GrabConsoleOutput));
 }
 
+TEST_F(MainWindowLogicTest, TheBibliographyOptionReachesTheJobsEnvironment) {
+    int changes = 0;
+    logic.hooks.compileSettingsChanged = [&] { ++changes; };
+    logic.setOption(ProgramOption::StayOnTop, false);
+    EXPECT_EQ(changes, 0) << "other options leave the jobs' environment alone";
+    for (bool on : {false, true}) {
+        logic.setOption(ProgramOption::AutoBibIndex, on);
+        EXPECT_EQ(w.AutoBibIndex, on);
+        EXPECT_EQ(logic.option(ProgramOption::AutoBibIndex), on);
+    }
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(MainWindowLogicTest, ALanguageChangeTakesNewTemplatesAndKeepsOldOnesWithoutPlaceholder) {
     w.ViewerTXT = "xdvi";
     w.PrinterTXT = "dvips";

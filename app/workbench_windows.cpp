@@ -7,6 +7,7 @@
 #include "core/qt/qt_text_target.h"
 #include <QCoreApplication>
 
+#include "core/compile_settings.h"
 #include "dialogs/qt/cleanup_window.h"
 #include "dialogs/qt/deleting_files_form.h"
 #include "dialogs/qt/folder_chooser_form.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr ProgramOption kProgramOptions[] = {
     ProgramOption::StayOnTop,     ProgramOption::GrabConsoleOutput, ProgramOption::AlwaysShowConsole,
     ProgramOption::ReplaceVirtualFonts, ProgramOption::GradientCaption, ProgramOption::ShowOnTaskBar,
-    ProgramOption::ShowOnTaskTray,
+    ProgramOption::ShowOnTaskTray, ProgramOption::AutoBibIndex,
 };
 
 // The editor's part of the main window: Edit, Spell-check and the editor choice.
@@ -56,6 +57,7 @@ void connectMainWindow(WorkbenchWindows& w) {
     MainWindowLogic& logic = w.logic;
     connectEditorControls(w);
     logic.hooks.showConsole = [&w] { w.console.show(); };
+    logic.hooks.compileSettingsChanged = [&w] { applyCompileSettings(w.services.workbench, w.services.environment); };
     window.onActivate = [&logic](MainControl control, ButtonRole role, MenuAnchor at) {
         logic.activate(control, role, at);
     };

@@ -39,6 +39,10 @@ inline constexpr std::string_view EndBlockMarker = "\\end{document}";
 inline constexpr std::string_view CommandProcessorName = "orvocmd";
 // Options placed before a job when `4DosOptions` is empty.
 inline constexpr std::string_view FourDosOptions = "/c";
+// A compile's most LaTeX runs, and whether it runs BibTeX and MakeIndex
+// when their inputs changed.
+inline constexpr int MaxCompileRuns = 5;
+inline constexpr bool AutoBibIndex = true;
 // The main window's designed size on its designed 800 x 600 screen.
 inline constexpr int DesignScreenWidth = 800;
 inline constexpr int DesignScreenHeight = 600;

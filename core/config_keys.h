@@ -103,6 +103,8 @@ ORVO_KEY(Options, SpeedbarLeft);
 ORVO_KEY(Options, SpeedbarTop);
 ORVO_KEY(Options, AlwaysDevirtualize);
 ORVO_KEY(Options, RunAutostartBatchfile);
+ORVO_KEY(Options, MaxCompileRuns);
+ORVO_KEY(Options, AutoBibIndex);
 // OrvoSpell
 ORVO_KEY(OrvoSpell, UserSpellDirectory);
 ORVO_KEY(OrvoSpell, SpellPosX);

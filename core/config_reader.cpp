@@ -147,6 +147,10 @@ void readConfiguration(const ConfigFile& c, Workbench& w, const ConfigReadContex
     w.activeEditorSection = w.EditorSection.empty() ? std::string(kDefaultEditorSection) : w.EditorSection;
     w.AlwaysDevirtualize = c.flag(key::AlwaysDevirtualize, false);
     w.RunAutostartBatchfile = c.flag(key::RunAutostartBatchfile, false);
+    w.MaxCompileRuns = c.integer(key::MaxCompileRuns, defaults::MaxCompileRuns);
+    // No run at all would leave the document uncompiled.
+    if (w.MaxCompileRuns < 1) w.MaxCompileRuns = defaults::MaxCompileRuns;
+    w.AutoBibIndex = c.flag(key::AutoBibIndex, defaults::AutoBibIndex);
     readHistories(c, w, context.files);
 }
 

@@ -205,6 +205,8 @@ const std::vector<KeyCase>& keyCases() {
         {key::SpeedbarTop, "0", &Workbench::SpeedbarTop, "0", "1"},
         {key::AlwaysDevirtualize, "1", &Workbench::AlwaysDevirtualize, "1", "0"},
         {key::RunAutostartBatchfile, "1", &Workbench::RunAutostartBatchfile, "1", "0"},
+        {key::MaxCompileRuns, "3", &Workbench::MaxCompileRuns, "3", "5"},
+        {key::AutoBibIndex, "0", &Workbench::AutoBibIndex, "0", "1"},
         // OrvoSpell
         {key::UserSpellDirectory, "/srv/spell/", &Workbench::UserSpellDirectory, "/srv/spell/", "/opt/orvo/SPELL/"},
         {key::SpellPosX, "7", &Workbench::SpellPosX, "7", "0"},
@@ -433,6 +435,16 @@ TEST_F(ConfigReaderTest, PortTextWithoutPrefixKeepsThePrinterPort) {
     EXPECT_EQ(workbench.portScript, "");
     EXPECT_EQ(workbench.PrinterPort, "/dev/lp0");
     EXPECT_EQ(workbench.PrinterPortTXT, "Parallel port");
+}
+
+TEST_F(ConfigReaderTest, MaxCompileRunsBelowOneOrNoNumberTakesTheDefault) {
+    const std::pair<const char*, int> cases[] = {{"1", 1}, {"12", 12}, {"0", 5}, {"-3", 5}, {"many", 5}, {"", 5}};
+    for (const auto& [value, expected] : cases) {
+        workbench = currentValues();
+        workbench.MaxCompileRuns = 2;
+        read(string("[Options]\nMaxCompileRuns=") + value + "\n");
+        EXPECT_EQ(workbench.MaxCompileRuns, expected) << '"' << value << '"';
+    }
 }
 
 TEST_F(ConfigReaderTest, AnyNonZeroIntegerSetsAlwaysDevirtualize) {

@@ -113,6 +113,8 @@ void writeWindowKeys(Workbench& w, ConfigFile& c, const ConfigWriteContext& cont
 void writeJobFlagsAndHistories(const Workbench& w, ConfigFile& c) {
     c.setText(key::AlwaysDevirtualize, w.AlwaysDevirtualize ? "1" : "0");
     c.setFlag(key::RunAutostartBatchfile, w.RunAutostartBatchfile);
+    c.setInteger(key::MaxCompileRuns, w.MaxCompileRuns);
+    c.setFlag(key::AutoBibIndex, w.AutoBibIndex);
     for (int i = 0; i < kHistorySize; ++i) c.document().writeString(section::Options, mainHistoryKey(i), w.mainHistory[i]);
     for (int i = 0; i < kHistorySize; ++i)
         c.document().writeString(section::Options, currentHistoryKey(i), w.currentHistory[i]);

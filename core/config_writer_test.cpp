@@ -103,6 +103,8 @@ Workbench populated() {
     w.UseGradientCaption = false;
     w.AlwaysDevirtualize = true;
     w.RunAutostartBatchfile = true;
+    w.MaxCompileRuns = 3;
+    w.AutoBibIndex = false;
     w.mainHistory = {"/docs/paper/paper.tex", "/docs/old/old.tex"};
     w.currentHistory = {"/docs/paper/chap1.tex"};
     for (int n = 1; n <= kDialogCount; ++n) w.screenFactors[n - 1] = {1.0 + n / 100.0, 2.0 - n / 64.0};
@@ -162,7 +164,8 @@ TEST_F(ConfigWriterTest, WritesEveryKeyInItsOrderPerSection) {
         "UserSpeedbarPosition", "UseGradientCaption"};
     vector<string> options = {"XScreenPos", "YScreenPos", "XScreenPosSpeedbar", "YScreenPosSpeedbar",
                               "RedirectXScreenPos", "RedirectYScreenPos", "StayOnTop", "Menubar", "Verticalbar",
-                              "SpeedbarLeft", "SpeedbarTop", "AlwaysDevirtualize", "RunAutostartBatchfile"};
+                              "SpeedbarLeft", "SpeedbarTop", "AlwaysDevirtualize", "RunAutostartBatchfile",
+                              "MaxCompileRuns", "AutoBibIndex"};
     for (const string& name : numbered("MainHistory")) options.push_back(name);
     for (const string& name : numbered("CurrentHistory")) options.push_back(name);
     vector<string> screens;
@@ -215,6 +218,8 @@ TEST_F(ConfigWriterTest, WritesValuesInTheirFileForm) {
         {"Options", "RedirectYScreenPos", "500"},
         {"Options", "SpeedbarTop", "0"},
         {"Options", "AlwaysDevirtualize", "1"},
+        {"Options", "MaxCompileRuns", "3"},
+        {"Options", "AutoBibIndex", "0"},
         {"Options", "MainHistory1", "/docs/old/old.tex"},
         {"Options", "MainHistory2", ""},
         {"Options", "CurrentHistory9", ""},
@@ -409,9 +414,10 @@ TEST_F(ConfigWriterTest, WrittenFileReadsBackIntoTheSameState) {
         &Workbench::UseCompiledHTML, &Workbench::StayOnTop,          &Workbench::Menubar,
         &Workbench::Verticalbar,    &Workbench::SpeedbarLeft,        &Workbench::SpeedbarTop,
         &Workbench::UserSpeedbarPosition, &Workbench::UseGradientCaption, &Workbench::AlwaysDevirtualize,
-        &Workbench::RunAutostartBatchfile,
+        &Workbench::RunAutostartBatchfile, &Workbench::AutoBibIndex,
     };
     for (auto field : flags) EXPECT_EQ(r.*field, w.*field);
+    EXPECT_EQ(r.MaxCompileRuns, w.MaxCompileRuns);
     EXPECT_EQ(r.mainHistory, w.mainHistory);
     EXPECT_EQ(r.currentHistory, w.currentHistory);
     EXPECT_EQ(r.activeEditorSection, "Editor:Emacs");  // the language suffix comes from the profile, not the file

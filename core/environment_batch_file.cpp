@@ -1,5 +1,6 @@
 #include "core/environment_batch_file.h"
 
+#include "core/compile_settings.h"
 #include "core/config_file.h"
 #include "core/text.h"
 #include "core/workbench.h"
@@ -52,6 +53,7 @@ std::string environmentShellText(const EnvironmentEntries& entries, const std::s
 void writeEnvironmentBatchFile(Workbench& workbench, FileSystem& files) {
     ConfigFile config(files, configFilePath(workbench));
     EnvironmentEntries entries = environmentEntries(config.document());
+    for (auto& entry : compileSettingsEnvironment(workbench)) entries.push_back(std::move(entry));
     std::string folder = files.currentDirectory();
     auto write = [&](const char* name, const std::string& text) {
         if (files.writeFileAtomically(folder + name, text)) workbench.workFiles.written(folder + name);

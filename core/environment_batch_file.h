@@ -1,6 +1,6 @@
 #pragma once
-// ORVOSET.BAT in the current folder: the `Environment` section, PATH and
-// TEXEDIT as "set NAME=value" lines, with which a command window takes the
+// ORVOSET.BAT in the current folder: the `Environment` section, the
+// compile settings, PATH and TEXEDIT as "set NAME=value" lines, with which a command window takes the
 // workbench's environment. orvoset.sh beside it holds the same as
 // "export NAME='value'" lines for `. ./orvoset.sh` in a terminal. Both are
 // rewritten from ConfigFile each time, never from the process.

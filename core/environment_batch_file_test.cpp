@@ -51,18 +51,22 @@ protected:
         w.iniDir = "/cfg/";
         w.iniName = "ORVO.INI";
         w.savedPath = "/usr/bin:/bin";
+        w.MaxCompileRuns = 3;
+        w.AutoBibIndex = false;
         files.addFile("/cfg/ORVO.INI", "[Environment]\nA=1\nB=two words\n");
         files.addDirectory("/docs");
         files.current = "/docs";
     }
 };
 
-TEST_F(EnvironmentBatchFileTest, BothFilesAreWrittenIntoTheCurrentFolderFromConfigFile) {
+TEST_F(EnvironmentBatchFileTest, BothFilesAreWrittenIntoTheCurrentFolderFromConfigFileAndTheCompileSettings) {
     writeEnvironmentBatchFile(w, files);
     EXPECT_EQ(files.readFile("/docs/ORVOSET.BAT"),
-              "set A=1\r\nset B=two words\r\nset PATH=/usr/bin:/bin\r\nset TEXEDIT=\r\n");
+              "set A=1\r\nset B=two words\r\nset MAXCOMPILERUNS=3\r\nset AUTOBIBINDEX=0\r\n"
+              "set PATH=/usr/bin:/bin\r\nset TEXEDIT=\r\n");
     EXPECT_EQ(files.readFile("/docs/orvoset.sh"),
-              "export A='1'\nexport B='two words'\nexport PATH='/usr/bin:/bin'\nexport TEXEDIT=''\n");
+              "export A='1'\nexport B='two words'\nexport MAXCOMPILERUNS='3'\nexport AUTOBIBINDEX='0'\n"
+              "export PATH='/usr/bin:/bin'\nexport TEXEDIT=''\n");
     deleteEnvironmentBatchFile(files);
     EXPECT_FALSE(files.fileExists("/docs/ORVOSET.BAT"));
     EXPECT_FALSE(files.fileExists("/docs/orvoset.sh"));

@@ -2,6 +2,7 @@
 
 #include "core/active_editor_profile.h"
 #include "core/auto_save.h"
+#include "core/compile_settings.h"
 #include "core/config_defaults.h"
 #include "core/config_file.h"
 #include "core/config_keys.h"
@@ -213,6 +214,7 @@ void Startup::loadEditorProfile() {
 void Startup::readRemainingKeys() {
     ConfigFile config(services_.files, configFilePath(workbench_));
     readConfiguration(config, workbench_, {services_.files, services_.environment, services_.desktop.screenSize()});
+    applyCompileSettings(workbench_, services_.environment);
     view_.setScreenFont(workbench_.ScreenFont, workbench_.ScreenFontSize);
 }
 

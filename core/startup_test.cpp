@@ -105,6 +105,19 @@ TEST(StartupPorts, AFirstRunTakesTheDefaultsAndRefreshesTheOwnTreeOnceItsFilesAr
     EXPECT_EQ(ownTree.calls, Calls {"refresh"});
     EXPECT_TRUE(ownTree.configWrittenFirst);
     EXPECT_EQ(rig.files.writesTo("/opt/orvo/ORVO.INI"), 1) << "a port that does not write leaves the write to start-up";
+    // The first run's file holds the compile settings, and the jobs see them.
+    EXPECT_NE(rig.files.readFile("/opt/orvo/ORVO.INI").value_or("").find("MaxCompileRuns=5"), std::string::npos);
+    EXPECT_NE(rig.files.readFile("/opt/orvo/ORVO.INI").value_or("").find("AutoBibIndex=1"), std::string::npos);
+    EXPECT_EQ(rig.environment.variables["MAXCOMPILERUNS"], "5");
+    EXPECT_EQ(rig.environment.variables["AUTOBIBINDEX"], "1");
+}
+
+TEST(StartupPorts, TheConfiguredCompileSettingsReachTheJobsEnvironment) {
+    PortsRig rig;
+    rig.configure({{key::MaxCompileRuns, "3"}, {key::AutoBibIndex, "0"}});
+    ASSERT_EQ(rig.startup.createMainWindow("/opt/orvo/"), StartupOutcome::Ready);
+    EXPECT_EQ(rig.environment.variables["MAXCOMPILERUNS"], "3");
+    EXPECT_EQ(rig.environment.variables["AUTOBIBINDEX"], "0");
 }
 
 TEST(StartupPorts, TheAutostartJobRunsAtStartUpOnlyWithoutConsoleCapture) {

@@ -10,6 +10,7 @@
 #include "core/language_state.h"
 #include "core/project_marks.h"
 #include "core/printer_settings.h"
+#include "core/config_defaults.h"
 #include "core/editor_profile.h"
 #include "core/job_state.h"
 #include "core/work_files.h"
@@ -154,6 +155,8 @@ struct Workbench {
     bool SpeedbarTop = true;
     bool AlwaysDevirtualize = false;
     bool RunAutostartBatchfile = false;
+    int MaxCompileRuns = defaults::MaxCompileRuns;
+    bool AutoBibIndex = defaults::AutoBibIndex;
     int speedbarLayout = 0;
     std::array<ScreenFactor, kDialogCount> screenFactors {};  // index = dialog number - 1
 

@@ -600,6 +600,7 @@ TEST(StartupEnvironmentTest, TheSectionIsAppliedAfterPathIsBuiltAndWrittenOutAtT
     EXPECT_EQ(rig.files.currentDirectory(), "/docs/");
     EXPECT_EQ(rig.files.readFile("/docs/ORVOSET.BAT"),
               "set TEXINPUTS=.:/my/styles:\r\nset PATH=/only/this\r\nset EMPTY=\r\n"
+              "set MAXCOMPILERUNS=5\r\nset AUTOBIBINDEX=1\r\n"
               "set PATH=/usr/bin:/bin\r\nset TEXEDIT=emacsclient --alternate-editor=emacs +%d %s\r\n");
     EXPECT_TRUE(rig.files.fileExists("/docs/orvoset.sh"));
 }

@@ -425,7 +425,8 @@ QWidget* MainWindow::buildOptionsPage() {
     addOption(programGrid, 3, 0, "CheckBox5", "Use gradient  in &window caption", ProgramOption::GradientCaption);
     addOption(programGrid, 4, 0, "CheckBox6", "Show on tas&kbar", ProgramOption::ShowOnTaskBar);
     addOption(programGrid, 5, 0, "CheckBox7", "Show on taskt&ray", ProgramOption::ShowOnTaskTray);
-    programGrid->setRowStretch(6, 1);
+    addOption(programGrid, 6, 0, "CheckBox8", "Run BibTeX and &MakeIndex when needed", ProgramOption::AutoBibIndex);
+    programGrid->setRowStretch(7, 1);
     layout->addWidget(program, 1);
     return page;
 }

@@ -46,7 +46,7 @@ TEST(MainWindowKeyboard, TabFollowsEachPagesReadingOrder) {
         // The speedbar's face is not offered yet, its layout choices are hidden.
         {MainPage::Options,
          QStringList {"ComboBox1", "CheckBox4", "RadioButton1", "Button9", "CheckBox1", "CheckBox2", "CheckBox3",
-                      "CheckBox5", "CheckBox6", "CheckBox7"} +
+                      "CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8"} +
              helpAndQuit},
     };
     for (const Case& c : cases) {

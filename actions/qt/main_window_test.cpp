@@ -293,6 +293,7 @@ TEST_F(MainWindowWiringTest, EveryControlIsNamedByItsCaptionOrLabelInEachLanguag
         {"Edit9", "Printer options", QString()},
         {"ListBox1", "Available utilities", QString()},
         {"CheckBox4", "Stay on top", QString()},
+        {"CheckBox8", "Run BibTeX and MakeIndex when needed", "BibTeX und MakeIndex bei Bedarf ausführen"},
         {"GroupBox1", "Actions", "Aktionen"},
     };
     for (const Case& c : cases) EXPECT_EQ(control(c.control)->accessibleName(), c.us) << c.control;
@@ -326,7 +327,11 @@ TEST_F(MainWindowWiringTest, HintsOfBothPagesAndTheProgramOptions) {
     window.showOption(ProgramOption::GrabConsoleOutput, true);  // shown, not reported
     EXPECT_TRUE(control<QCheckBox>("CheckBox1")->isChecked());
     control<QCheckBox>("CheckBox4")->click();
-    EXPECT_EQ(changes, (std::vector<std::pair<ProgramOption, bool>> {{ProgramOption::StayOnTop, true}}));
+    window.showOption(ProgramOption::AutoBibIndex, true);
+    EXPECT_TRUE(control<QCheckBox>("CheckBox8")->isChecked());
+    control<QCheckBox>("CheckBox8")->click();
+    EXPECT_EQ(changes, (std::vector<std::pair<ProgramOption, bool>> {{ProgramOption::StayOnTop, true},
+                                                                      {ProgramOption::AutoBibIndex, false}}));
 }
 
 TEST_F(MainWindowWiringTest, DroppedFilesAndPagesAreReported) {

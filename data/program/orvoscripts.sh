@@ -107,9 +107,234 @@ orvo_set_tex_name() {
     esac
 }
 
-# Compiles FILE with the format command (program and options): runs it
-# again, three runs at most, while the log asks for a rerun. Returns the
-# last run's status.
+orvo_newline='
+'
+
+# Sets orvo_value to the file name as a program's last argument: one that
+# starts with "-" gets a "./" so that no program takes it for an option.
+orvo_set_argument_name() {
+    case $1 in -*) orvo_value=./$1 ;; *) orvo_value=$1 ;; esac
+}
+
+# Sets orvo_value to "CRC SIZE NAME" of FILE, or to nothing when FILE is
+# missing or empty: a missing file and an empty one mean the same to TeX.
+# A .aux file is summed without the lines LaTeX writes into every one
+# (\relax and the page total), so that a fresh one with nothing else in it
+# asks for no second run.
+orvo_set_checksum() {
+    orvo_value=
+    [ -s "$1" ] || return 0
+    case $1 in
+        *.aux) _sum=$(sed '/^\\relax *$/d; /^\\gdef *\\@abspage@last{/d' -- "$1" | cksum) ;;
+        *) _sum=$(cksum <"$1") ;;
+    esac
+    case $_sum in *' 0') return 0 ;; esac
+    orvo_value="$_sum $1"
+}
+
+# The files of JOB that a LaTeX run reads back from the run before, besides
+# its .aux and the .aux files of its \include'd parts.
+orvo_run_inputs='toc lof lot loa out bbl ind gls nls nav snm'
+
+# Sets orvo_state to one "CRC SIZE NAME" line for each of JOB's run inputs
+# that holds anything, the .aux files last, so that a rerun names the file
+# that made the .aux change. One cksum sums all but the .aux files.
+orvo_set_run_state() {
+    _state_job=$1
+    set --
+    for _state_ext in $orvo_run_inputs; do
+        [ -s "$_state_job.$_state_ext" ] && set -- "$@" "$_state_job.$_state_ext"
+    done
+    orvo_state=
+    [ $# -eq 0 ] || orvo_state=$(cksum -- "$@")$orvo_newline
+    orvo_set_checksum "$_state_job.aux"
+    [ -n "$orvo_value" ] && orvo_state="$orvo_state$orvo_value$orvo_newline"
+    orvo_set_aux_parts "$_state_job.aux"
+    while IFS= read -r _state_part; do
+        [ -n "$_state_part" ] || continue
+        orvo_set_checksum "$_state_part"
+        [ -n "$orvo_value" ] && orvo_state="$orvo_state$orvo_value$orvo_newline"
+    done <<EOF
+$orvo_value
+EOF
+    return 0
+}
+
+# Sets orvo_value to the .aux files of the \include'd parts that an .aux
+# file names, one a line.
+orvo_set_aux_parts() {
+    orvo_value=
+    [ -s "$1" ] || return 0
+    orvo_value=$(sed -n 's/^\\@input{\(.*\)}$/\1/p' -- "$1")
+}
+
+# Runs COMMAND with its ARGUMENTS followed by the names of LIST, one a
+# line, each one word and never expanded.
+orvo_with_names() {
+    _names_list=$1
+    shift
+    _names_ifs=$IFS
+    IFS='
+'
+    set -f
+    # shellcheck disable=SC2086 # the list's lines, split on purpose
+    set -- "$@" $_names_list
+    set +f
+    IFS=$_names_ifs
+    "$@"
+}
+
+# Sets orvo_value to the name of the first file whose line is in one state
+# and not in the other; returns 1 when the two states are the same.
+orvo_set_changed_file() {
+    for _changed_pair in "$1|$2" "$2|$1"; do
+        _changed_in=${_changed_pair#*|}
+        while IFS= read -r _changed_line; do
+            [ -n "$_changed_line" ] || continue
+            case "
+$_changed_in" in
+                *"
+$_changed_line
+"*) ;;
+                *) _changed_line=${_changed_line#* }; orvo_value=${_changed_line#* }; return 0 ;;
+            esac
+        done <<EOF
+${_changed_pair%%|*}
+EOF
+    done
+    return 1
+}
+
+# Sets orvo_value to the checksum lines of the files named, each found as
+# TeX finds it (the current folder first, then kpsewhich); a file found
+# nowhere gives a line of its own, so that its appearance counts.
+orvo_set_found_sums() {
+    _sums=
+    for _sums_name in "$@"; do
+        _sums_path=
+        if [ -f "$_sums_name" ]; then
+            _sums_path=$_sums_name
+        else
+            case $_sums_name in -*) ;; *) _sums_path=$(kpsewhich "$_sums_name" 2>/dev/null) ;; esac
+        fi
+        if [ -n "$_sums_path" ]; then
+            _sums="$_sums$(cksum <"$_sums_path") $_sums_name
+"
+        else
+            _sums="${_sums}missing $_sums_name
+"
+        fi
+    done
+    orvo_value=$_sums
+}
+
+# Runs TOOL (with its arguments) when FINGERPRINT differs from the one kept
+# in STATE-FILE since the tool last succeeded, or when OUTPUT is missing.
+# A success keeps the fingerprint there; a failure keeps nothing, and the
+# same compile does not try the same input twice. Returns 1 when it did not
+# run the tool.
+orvo_run_when_changed() {
+    _when_state=$1 _when_output=$2 _when_print=$3
+    shift 3
+    # As the state file reads back.
+    _when_print=${_when_print%"$orvo_newline"}
+    _when_old=
+    if [ -f "$_when_state" ]; then
+        while IFS= read -r _when_line; do _when_old="$_when_old$_when_line$orvo_newline"; done <"$_when_state"
+        _when_old=${_when_old%"$orvo_newline"}
+    fi
+    if [ -f "$_when_output" ] && [ "$_when_old" = "$_when_print" ]; then return 1; fi
+    case $orvo_tried in *"
+$_when_state $_when_print
+"*) return 1 ;; esac
+    orvo_tried="$orvo_tried
+$_when_state $_when_print
+"
+    orvo_run "$@"
+    _when_status=$?
+    # BibTeX says 1 for warnings (a missing entry), its output is made.
+    if [ "$_when_status" -le 1 ]; then
+        printf '%s\n' "$_when_print" >"$_when_state"
+    else
+        printf '%s\n' "${1##*/} failed (status $_when_status); the next compile tries again."
+    fi
+    return 0
+}
+
+# Biber for a biblatex document (a .bcf beside it), else BibTeX when the
+# .aux names a database: run when the citations, the style or a database
+# changed since the .bbl was made.
+orvo_bibliography() {
+    _bib_job=$1
+    orvo_set_argument_name "$_bib_job"
+    _bib_arg=$orvo_value
+    if [ -s "$_bib_job.bcf" ]; then
+        _bib_names=$(sed -n 's/.*<bcf:datasource[^>]*>\([^<]*\)<\/bcf:datasource>.*/\1/p' -- "$_bib_job.bcf")
+        _bib_print=$(cksum <"$_bib_job.bcf")
+        _bib_program=biber
+    elif [ -s "$_bib_job.aux" ]; then
+        # The citations of \include'd parts are in their own .aux files.
+        orvo_set_aux_parts "$_bib_job.aux"
+        # The lines themselves are the fingerprint, with no program to sum them.
+        _bib_print=$(orvo_with_names "$orvo_value" sed -n '/^\\\(citation\|bibstyle\|bibdata\){/p' -- \
+            "$_bib_job.aux" 2>/dev/null)
+        case $_bib_print in *'\bibdata{'*) ;; *) return 1 ;; esac
+        _bib_data=${_bib_print#*'\bibdata{'}
+        _bib_data=${_bib_data%%\}*}
+        _bib_names=
+        _bib_ifs=$IFS
+        IFS=,
+        set -f
+        for _bib_name in $_bib_data; do
+            case $_bib_name in '') continue ;; *.bib) ;; *) _bib_name=$_bib_name.bib ;; esac
+            _bib_names="$_bib_names$_bib_name$orvo_newline"
+        done
+        set +f
+        IFS=$_bib_ifs
+        orvo_set_program '&web2cbin/bibtex'
+        _bib_program=$orvo_value
+    else
+        return 1
+    fi
+    orvo_with_names "$_bib_names" orvo_set_found_sums
+    orvo_run_when_changed "$_bib_job.orvo-bib" "$_bib_job.bbl" "$_bib_print
+$orvo_value" "$_bib_program" "$_bib_arg"
+}
+
+# MakeIndex when the .idx changed since the .ind was made.
+orvo_index() {
+    [ -f "$1.idx" ] || return 1
+    orvo_set_argument_name "$1.idx"
+    _index_arg=$orvo_value
+    _index_print=$(cksum <"$1.idx")
+    orvo_set_program '&web2cbin/makeindex'
+    orvo_run_when_changed "$1.orvo-idx" "$1.ind" "$_index_print" "$orvo_value" "$_index_arg"
+}
+
+# The most runs of one compile: MAXCOMPILERUNS, 5 when it is not set.
+orvo_set_max_runs() {
+    orvo_value=${MAXCOMPILERUNS:-5}
+    case $orvo_value in
+        '' | *[!0-9]* | 0*)
+            printf '%s\n' "MAXCOMPILERUNS=$orvo_value is no number of runs; at most 5 runs."
+            orvo_value=5 ;;
+    esac
+}
+
+# Whether BibTeX (or Biber) and MakeIndex run when needed: AUTOBIBINDEX,
+# on when it is not set.
+orvo_auto_bib_index() {
+    case ${AUTOBIBINDEX:-1} in
+        0 | [Nn]* | [Oo][Ff][Ff]) return 1 ;;
+    esac
+    return 0
+}
+
+# Compiles FILE with the format command (program and options). After each
+# run the bibliography and the index are brought up to date when they are
+# on; then it runs again while a file the run reads changed or the log
+# asks for a rerun, MAXCOMPILERUNS runs at most. Returns the last run's
+# status.
 orvo_compile() {
     _compile_file=$1
     shift
@@ -121,16 +346,43 @@ orvo_compile() {
     _compile_input=$orvo_value
     orvo_set_base "${_compile_file##*/}"
     _compile_job=$orvo_value
+    orvo_set_max_runs
+    _compile_max=$orvo_value
+    _compile_auto=
+    orvo_auto_bib_index && _compile_auto=1
+    orvo_tried=
+    # A database edited since the last compile: its .bbl before the first run.
+    if [ -n "$_compile_auto" ]; then
+        orvo_bibliography "$_compile_job"
+        orvo_index "$_compile_job"
+    fi
+    orvo_set_run_state "$_compile_job"
+    _compile_before=$orvo_state
     _compile_run=1
     while :; do
         orvo_run "$_compile_program" "$@" "$_compile_input"
         _compile_status=$?
-        [ "$_compile_status" -eq 0 ] && [ "$_compile_run" -lt 3 ] || break
-        orvo_set_found_file "$_compile_job.log" || break
-        _compile_log=$orvo_value
-        grep -q -i -E 'rerun to get|rerun latex|please rerun' "$_compile_log" || break
+        [ "$_compile_status" -eq 0 ] || break
+        if [ -n "$_compile_auto" ]; then
+            orvo_bibliography "$_compile_job"
+            orvo_index "$_compile_job"
+        fi
+        orvo_set_run_state "$_compile_job"
+        _compile_reason=
+        if orvo_set_changed_file "$_compile_before" "$orvo_state"; then
+            _compile_reason="$orvo_value changed"
+        elif orvo_set_found_file "$_compile_job.log" &&
+            grep -q -i -E 'rerun to get|rerun latex|please rerun' -- "$orvo_value"; then
+            _compile_reason="the log asks for it"
+        fi
+        [ -n "$_compile_reason" ] || break
+        if [ "$_compile_run" -ge "$_compile_max" ]; then
+            printf '%s\n' "Stopped after $_compile_run runs, the most allowed, though $_compile_reason: the document does not settle."
+            break
+        fi
+        _compile_before=$orvo_state
         _compile_run=$((_compile_run + 1))
-        printf '%s\n' "The log asks for another run: run $_compile_run of 3."
+        printf '%s\n' "Run $_compile_run of at most $_compile_max: $_compile_reason"
     done
     return "$_compile_status"
 }
