@@ -12,6 +12,7 @@
 #include "dialogs/qt/folder_chooser_form.h"
 #include "dialogs/qt/bibtex_form.h"
 #include "dialogs/qt/conversion_form.h"
+#include "dialogs/qt/graphics_form.h"
 #include "dialogs/qt/makeindex_form.h"
 #include "dialogs/qt/run_form.h"
 #include "editor/editor_choice.h"
@@ -109,6 +110,9 @@ void provideDialogs(WorkbenchWindows& w) {
     });
     w.dialogs.provide(kMakeIndexDialogNumber, [&w, consoleWithoutJob] {
         return std::make_unique<FormWindow>(new MakeIndexForm(w.dialogContext, consoleWithoutJob, &w.window));
+    });
+    w.dialogs.provide(kGraphicsDialogNumber, [&w, consoleWithoutJob] {
+        return std::make_unique<FormWindow>(new GraphicsForm(w.dialogContext, consoleWithoutJob, &w.window));
     });
     w.dialogs.provideExisting(kConsoleWindowNumber, [&w] {
         if (!w.consoleForm.isVisible()) return;
