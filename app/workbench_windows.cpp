@@ -13,6 +13,7 @@
 #include "dialogs/qt/folder_chooser_form.h"
 #include "dialogs/qt/bibtex_form.h"
 #include "dialogs/qt/conversion_form.h"
+#include "dialogs/qt/graphics_form.h"
 #include "dialogs/qt/makeindex_form.h"
 #include "dialogs/qt/metafont_form.h"
 #include "dialogs/qt/metapost_form.h"
@@ -119,6 +120,9 @@ void provideDialogs(WorkbenchWindows& w) {
     });
     w.dialogs.provide(kMetapostDialogNumber, [&w, consoleWithoutJob] {
         return std::make_unique<FormWindow>(new MetapostForm(w.dialogContext, consoleWithoutJob, &w.window));
+    });
+    w.dialogs.provide(kGraphicsDialogNumber, [&w, consoleWithoutJob] {
+        return std::make_unique<FormWindow>(new GraphicsForm(w.dialogContext, consoleWithoutJob, &w.window));
     });
     w.dialogs.provideExisting(kConsoleWindowNumber, [&w] {
         if (!w.consoleForm.isVisible()) return;

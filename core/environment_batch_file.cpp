@@ -28,8 +28,6 @@ bool isShellName(const std::string& name) {
     return true;
 }
 
-std::string singleQuoted(const std::string& value) { return "'" + replaceAll(value, "'", "'\\''") + "'"; }
-
 }  // namespace
 
 std::string environmentBatchText(const EnvironmentEntries& entries, const std::string& savedPath,
@@ -45,7 +43,7 @@ std::string environmentShellText(const EnvironmentEntries& entries, const std::s
     std::string text;
     for (const auto& [name, value] : withPathAndEditor(entries, savedPath, texEdit)) {
         std::string variable = trim(name);
-        if (isShellName(variable)) text += "export " + variable + "=" + singleQuoted(trim(value)) + "\n";
+        if (isShellName(variable)) text += "export " + variable + "=" + shellQuoted(trim(value)) + "\n";
     }
     return text;
 }

@@ -103,4 +103,6 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
     return result;
 }
 
+std::string shellQuoted(std::string_view text) { return "'" + replaceAll(text, "'", "'\\''") + "'"; }
+
 }  // namespace orvo

@@ -27,5 +27,8 @@ std::size_t findIgnoringCase(std::string_view text, std::string_view needle);
 std::vector<std::string> split(std::string_view text, char separator);
 // Every occurrence, left to right, searching on after each inserted value.
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+// `text` as one word of an `sh` script: in single quotes, each `'` written
+// as `'\''`, so the shell expands nothing in it.
+std::string shellQuoted(std::string_view text);
 
 }  // namespace orvo

@@ -57,7 +57,20 @@ ConsolePort& Launcher::prepareConsole(const std::string& command, bool clear) {
     return console;
 }
 
-bool Launcher::startDirect(std::string_view programLine, bool wait) {
+void Launcher::showInConsole(const std::string& commandLine) {
+    if (!services_.console) {
+        startDirect(commandLine, false);
+        return;
+    }
+    ConsolePort& console = *services_.console;
+    if (!console.exists()) console.ensureCreated();
+    else console.clearOutput();
+    console.setCloseWhenDone(false);
+    workbench_.jobs.pendingConsoleCommand = commandLine;
+    console.show();
+}
+
+bool Launcher::startDirect(std::string_view programLine, bool wait, bool quiet) {
     std::vector<std::string> argv = splitCommandLine(programLine);
     bool started = false;
     if (!wait) {
@@ -68,7 +81,7 @@ bool Launcher::startDirect(std::string_view programLine, bool wait) {
         while (!services_.processes.waitForEnd(*process, kWaitSliceMs)) {
         }
     }
-    if (!started) {
+    if (!started && !quiet) {
         // The desktop takes the main window's stay-on-top style away while
         // any box is open and gives it back afterwards.
         services_.ui.showMessage({MessageKind::Error, "Executing \n" + std::string(programLine) + "\n failed!",

@@ -58,8 +58,14 @@ public:
 
     // Starts a complete program line (program and arguments, split as
     // command lines are). A start failure is reported in an error box at the
-    // main window's corner and is never waited for. True when it started.
-    bool startDirect(std::string_view programLine, bool wait);
+    // main window's corner (unless `quiet`) and is never waited for. True
+    // when it started.
+    bool startDirect(std::string_view programLine, bool wait, bool quiet = false);
+
+    // `commandLine`, complete with its command processor, in the console
+    // window cleared (or made) and shown without blocking; the window stays
+    // open at the job's end. Without a console window it starts directly.
+    void showInConsole(const std::string& commandLine);
 
     // Makes an existing folder the current folder; anything else is ignored.
     void changeFolder(const std::string& folder);

@@ -3,6 +3,7 @@
 // desktop implementation is modal; the test fake is scripted and records.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvo {
 
@@ -37,6 +38,13 @@ struct FileDialogRequest {
     std::string filter;
 };
 
+// What a file dialog of several files gave: the paths (one from a Save
+// dialog) and the filter entry in force, counted from 0.
+struct ChosenFiles {
+    std::vector<std::string> paths;
+    std::size_t filterEntry = 0;
+};
+
 class UserInteraction {
 public:
     virtual ~UserInteraction() = default;
@@ -47,6 +55,9 @@ public:
     virtual void logFailure(const std::string& text) = 0;
     // The chosen file's full path, or nothing when the user cancelled.
     virtual std::optional<std::string> chooseFile(const FileDialogRequest& request) = 0;
+    // An Open dialog where several existing files may be picked, or a Save
+    // dialog; nothing when the user cancelled.
+    virtual std::optional<ChosenFiles> chooseFiles(const FileDialogRequest& request) = 0;
 };
 
 }  // namespace orvo

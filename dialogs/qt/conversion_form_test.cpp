@@ -15,7 +15,7 @@
 
 #include "core/job_state.h"
 #include "core/workbench.h"
-#include "tests/dialog_rig.h"
+#include "tests/form_rig.h"
 #include "tests/shipped_data.h"
 
 namespace orvo {
@@ -23,7 +23,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-struct ConversionFormRig : test::DialogRig {
+struct ConversionFormRig : test::FormRig<ConversionForm> {
     ConversionFormRig() {
         desktop.screen = {1600, 1200};
         workbench.uiStrings = shippedLines("US.SCR");
@@ -42,25 +42,6 @@ struct ConversionFormRig : test::DialogRig {
         });
         dialogs.dispatchUtility("&conversiontools");
     }
-    ~ConversionFormRig() { delete form; }
-
-    template <class Control>
-    Control* control(const char* name) {
-        Control* found = form->findChild<Control*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(widget, button);
-        QApplication::processEvents();
-    }
-    void key(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(widget, Qt::Key(key), modifiers);
-        QApplication::processEvents();
-    }
-
-    QPointer<ConversionForm> form;
-    int consoles = 0;
 };
 
 TEST(ConversionForm, ControlsCarryTheirNamesTextsInBothLanguagesAndOrder) {
@@ -94,14 +75,9 @@ TEST(ConversionForm, ControlsCarryTheirNamesTextsInBothLanguagesAndOrder) {
     EXPECT_EQ(rig.control<QPushButton>("RxSpeedButton4")->toolTip(), "Quit Conversion tools");
     EXPECT_FALSE(rig.control<QPushButton>("BitBtn1")->accessibleName().isEmpty());
 
-    std::vector<QString> order;
-    QWidget* at = rig.control<QComboBox>("ComboBox1");
-    for (int i = 0; i < 9; ++i, at = at->nextInFocusChain()) {
-        while (at->focusPolicy() == Qt::NoFocus) at = at->nextInFocusChain();
-        order.push_back(at->objectName());
-    }
-    EXPECT_EQ(order, (std::vector<QString> {"ComboBox1", "Edit1", "BitBtn1", "Edit2", "BitBtn2", "RxSpeedButton1",
-                                            "RxSpeedButton2", "RxSpeedButton3", "RxSpeedButton4"}));
+    EXPECT_EQ(rig.focusOrder(rig.control<QComboBox>("ComboBox1"), 9),
+              (std::vector<QString> {"ComboBox1", "Edit1", "BitBtn1", "Edit2", "BitBtn2", "RxSpeedButton1",
+                                     "RxSpeedButton2", "RxSpeedButton3", "RxSpeedButton4"}));
 }
 
 TEST(ConversionForm, TheChoosersConvertTheConsoleAndTheEditor) {

@@ -8,7 +8,8 @@ namespace orvo {
 
 // Records every message, logged failure and file dialog; answers messages from `answers` in
 // turn, then with the first button of the message, and file dialogs from
-// `chosenFiles` in turn, then as cancelled.
+// `chosenFiles` in turn, then as cancelled; dialogs of several files from
+// `chosenFileLists` in turn, then as cancelled.
 class FakeUserInteraction : public UserInteraction {
 public:
     std::vector<Message> shown;
@@ -16,12 +17,21 @@ public:
     std::deque<MessageAnswer> answers;
     std::vector<FileDialogRequest> fileDialogs;
     std::deque<std::optional<std::string>> chosenFiles;
+    std::deque<std::optional<ChosenFiles>> chosenFileLists;
 
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override {
         fileDialogs.push_back(request);
         if (chosenFiles.empty()) return std::nullopt;
         std::optional<std::string> chosen = chosenFiles.front();
         chosenFiles.pop_front();
+        return chosen;
+    }
+
+    std::optional<ChosenFiles> chooseFiles(const FileDialogRequest& request) override {
+        fileDialogs.push_back(request);
+        if (chosenFileLists.empty()) return std::nullopt;
+        std::optional<ChosenFiles> chosen = chosenFileLists.front();
+        chosenFileLists.pop_front();
         return chosen;
     }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace orvo {
@@ -83,13 +84,23 @@ MessageAnswer QtUserInteraction::showMessage(const Message& message) {
 }
 
 std::optional<std::string> QtUserInteraction::chooseFile(const FileDialogRequest& request) {
+    std::optional<ChosenFiles> chosen = runFileDialog(request, false);
+    if (!chosen) return std::nullopt;
+    return chosen->paths.front();
+}
+
+std::optional<ChosenFiles> QtUserInteraction::chooseFiles(const FileDialogRequest& request) {
+    return runFileDialog(request, true);
+}
+
+std::optional<ChosenFiles> QtUserInteraction::runFileDialog(const FileDialogRequest& request, bool several) {
     if (ending_) return std::nullopt;
     QFileDialog dialog(mainWindow_, QString::fromStdString(request.title), QString::fromStdString(request.startFolder));
     dialog.setObjectName("OrvoFileDialog");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     bool save = request.kind == FileDialogKind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : several ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     QStringList filters;
     for (const std::string& entry : qtNameFilters(request.filter)) filters << QString::fromStdString(entry);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
@@ -100,7 +111,10 @@ std::optional<std::string> QtUserInteraction::chooseFile(const FileDialogRequest
     bool accepted = dialog.exec() == QDialog::Accepted;
     if (aroundModal_) aroundModal_(false);
     if (!accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front().toStdString();
+    ChosenFiles chosen;
+    for (const QString& path : dialog.selectedFiles()) chosen.paths.push_back(path.toStdString());
+    chosen.filterEntry = std::size_t(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+    return chosen;
 }
 
 }  // namespace orvo

@@ -23,8 +23,10 @@ public:
     // The dialog of Qt itself (not the desktop's), so it looks and behaves
     // alike everywhere and can be driven in tests.
     std::optional<std::string> chooseFile(const FileDialogRequest& request) override;
+    std::optional<ChosenFiles> chooseFiles(const FileDialogRequest& request) override;
 
 private:
+    std::optional<ChosenFiles> runFileDialog(const FileDialogRequest& request, bool several);
     std::function<void(bool)> aroundModal_;
     QWidget* mainWindow_ = nullptr;
     bool ending_ = false;
