@@ -29,17 +29,31 @@ struct PurposeEntry {
     int captionEntry;
     std::string LanguageFiles::*list;
     int icon;
+    // The value the field holds now; none for the utilities, which hold nothing.
+    std::string Workbench::*value;
 };
 
 // Indexed by ChooserPurpose.
 constexpr PurposeEntry kPurposes[] = {
-    {0, &LanguageFiles::formats, 9},        {5, &LanguageFiles::spelling, 4},
-    {3, &LanguageFiles::destinations, 11},  {1, &LanguageFiles::printers, 8},
-    {4, &LanguageFiles::viewers, 10},       {6, &LanguageFiles::bibTeXEditors, 5},
-    {15, &LanguageFiles::utilities, 3},
+    {0, &LanguageFiles::formats, 9, &Workbench::FormatName},
+    {5, &LanguageFiles::spelling, 4, &Workbench::SpellLanguage},
+    {3, &LanguageFiles::destinations, 11, &Workbench::PrinterPort},
+    {1, &LanguageFiles::printers, 8, &Workbench::Printer},
+    {4, &LanguageFiles::viewers, 10, &Workbench::Viewer},
+    {6, &LanguageFiles::bibTeXEditors, 5, &Workbench::BibTeXEditor},
+    {15, &LanguageFiles::utilities, 3, nullptr},
 };
 
 const PurposeEntry& entryOf(ChooserPurpose purpose) { return kPurposes[int(purpose)]; }
+
+// The position of the pair whose value the field holds now, so that the
+// chooser opens on it; -1 when the value is not in the list.
+int currentPosition(const std::vector<ListPair>& pairs, const std::string& value) {
+    if (trim(value).empty()) return -1;
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        if (trim(pairs[i].value) == trim(value)) return int(i);
+    return -1;
+}
 
 // A position that keeps a window of the given size on the screen.
 int keptOnScreen(int position, int size, int screenSize) { return std::max(0, std::min(position, screenSize - size)); }
@@ -72,6 +86,7 @@ void Chooser::open(ChooserPurpose purpose, int captionEntry) {
     request.caption = Startup::messageText(w, captionEntry, "");
     for (const ListPair& pair : pairs) request.items.push_back(trim(pair.display));
     request.icon = entry.icon;
+    if (entry.value) request.current = currentPosition(pairs, w.*entry.value);
     ScreenSize screen = services_.desktop.screenSize();
     const ScreenFactor& factor = w.screenFactors[kChooserWindowNumber - 1];
     request.width = scaledWindowLength(factor.x, kChooserDesignWidth, screen.width, defaults::DesignScreenWidth);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "actions/action_hints.h"
 #include "core/utility_dialogs.h"
@@ -121,6 +122,34 @@ TEST_F(ChooserTest, TheFormatButtonHasItsOwnCaptionAndAUtilityIsDispatched) {
     EXPECT_EQ(chooserView.requests.back().caption, "entry 15");
     EXPECT_EQ(chooserView.requests.back().icon, 3);
     EXPECT_EQ(dispatched, std::vector<std::string> {"second value"});
+}
+
+TEST_F(ChooserTest, TheChooserOpensOnTheFieldsPresentValue) {
+    struct Case {
+        ChooserPurpose purpose;
+        std::string value;
+        int current;
+    };
+    const Case cases[] = {
+        {ChooserPurpose::Format, " second value ", 1},  // stored values may carry blanks
+        {ChooserPurpose::Previewer, "first-value", 0},
+        {ChooserPurpose::PrinterType, "not in the list", -1},
+        {ChooserPurpose::BibTeXEditor, "", -1},
+    };
+    const std::map<ChooserPurpose, std::string Workbench::*> fields = {
+        {ChooserPurpose::Format, &Workbench::FormatName},
+        {ChooserPurpose::Previewer, &Workbench::Viewer},
+        {ChooserPurpose::PrinterType, &Workbench::Printer},
+        {ChooserPurpose::BibTeXEditor, &Workbench::BibTeXEditor},
+    };
+    for (const Case& c : cases) {
+        w.*fields.at(c.purpose) = c.value;
+        choose(c.purpose, std::nullopt);
+        EXPECT_EQ(chooserView.requests.back().current, c.current) << c.value;
+    }
+    // A utility is run, not held: nothing is current.
+    choose(ChooserPurpose::Utility, std::nullopt);
+    EXPECT_EQ(chooserView.requests.back().current, -1);
 }
 
 TEST_F(ChooserTest, AMissingOrEmptyListIsReportedAndTheEmptyChooserChoosesNothing) {

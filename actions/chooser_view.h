@@ -11,6 +11,7 @@ struct ChooserRequest {
     std::string caption;
     std::vector<std::string> items;  // display texts, trimmed
     int icon = 0;                    // picture shown beside each item
+    int current = -1;                // the item of the field's present value, -1 when none
     int x = 0;
     int y = 0;
     int width = 0;
