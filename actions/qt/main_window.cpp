@@ -25,6 +25,7 @@
 #include "actions/qt/action_button.h"
 #include "actions/qt/action_control_filter.h"
 #include "actions/qt/utility_icon_images.h"
+#include "actions/qt/whole_rows_list.h"
 #include "actions/utility_icons.h"
 
 namespace orvo {
@@ -306,7 +307,7 @@ QWidget* MainWindow::buildUtilitiesPage() {
                  MainControl::SpellLanguage);
     auto* caption = new QLabel("Available &utilities");
     caption->setObjectName("Label11");
-    utilities_ = new QListWidget;
+    utilities_ = new WholeRowsList;
     utilities_->setObjectName("ListBox1");
     utilities_->setToolTip("Click a utility to start it");
     caption->setBuddy(utilities_);
