@@ -169,7 +169,8 @@ TEST_F(ConsoleFormTest, AMillionLinesReachTheListInOneBatchAndItShowsTheEnd) {
     EXPECT_EQ(bottom.row(), kLines);
     EXPECT_EQ(list->indexAt(QPoint(5, 1)).data().toString(),
               QString("line %1").arg(list->topRow()));
-    // The longest line can be scrolled to.
+    // Unwrapped, the longest line can be scrolled to.
+    list->setWraps(false);
     EXPECT_GT(list->horizontalScrollBar()->maximum(), 0);
     console.clearOutput();
     ASSERT_TRUE(test::waitWithEvents([&] { return list->model()->rowCount() == 0; }));
@@ -188,8 +189,9 @@ TEST_F(ConsoleFormTest, AHugeLineIsListedCutAndScrollsOnlyToItsMarker) {
     EXPECT_EQ(console.output().line(0).size(), huge.size());
     std::string marker = cutLineMarker(huge.size());
     EXPECT_EQ(shownLines(), QStringList {QString(int(kShownLineBytes), 'x') + QString::fromStdString(marker)});
+    list->setWraps(false);
     int column = list->fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    // The shown text, its margins at both sides, less the width in view.
+    // Unwrapped: the shown text, its margins at both sides, less the width in view.
     EXPECT_EQ(list->horizontalScrollBar()->maximum() + list->viewport()->width(),
               int(kShownLineBytes + marker.size()) * column + 4);
     console.close();

@@ -46,6 +46,11 @@ QString ConsoleLinesModel::columns(int row, std::size_t first, std::size_t count
     return fromUtf8(shownColumns(output_.line(*line), first, count));
 }
 
+std::size_t ConsoleLinesModel::shownWidth(int row) const {
+    std::optional<std::size_t> line = lineAt(row);
+    return line ? shownLength(output_.line(*line).size()) : 0;
+}
+
 void ConsoleLinesModel::catchUp() {
     if (output_.generation() != generation_) {
         beginResetModel();

@@ -21,6 +21,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     // Columns [first, first + count) of a row's shown text, for drawing.
     QString columns(int row, std::size_t first, std::size_t count) const;
+    // At least the number of columns a row's shown text has, without reading it.
+    std::size_t shownWidth(int row) const;
 
     // Brings the rows in line with the output: a cleared list resets the
     // model, dropped lines are removed, new lines are inserted in one go, and

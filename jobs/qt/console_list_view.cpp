@@ -1,5 +1,6 @@
 #include "jobs/qt/console_list_view.h"
 
+#include <QAction>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -20,6 +21,58 @@ ConsoleListView::ConsoleListView(QWidget* parent) : QAbstractItemView(parent) {
     // One scroll step is one row, so the range stays small for any number of lines.
     setVerticalScrollMode(ScrollPerItem);
     setHorizontalScrollMode(ScrollPerPixel);
+    auto* wrap = new QAction("&Wrap long lines", this);
+    wrap->setObjectName("WrapLines");
+    wrap->setCheckable(true);
+    wrap->setChecked(wraps_);
+    connect(wrap, &QAction::toggled, this, &ConsoleListView::setWraps);
+    addAction(wrap);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void ConsoleListView::setWraps(bool wraps) {
+    if (wraps == wraps_) return;
+    wraps_ = wraps;
+    if (auto* action = findChild<QAction*>("WrapLines")) action->setChecked(wraps);
+    updateGeometries();
+    viewport()->update();
+}
+
+int ConsoleListView::wrapColumns() const {
+    return std::max(1, (viewport()->width() - 2 * kTextMargin) / columnWidth());
+}
+
+// Counted from the shown bytes, so a line of many-byte characters may end
+// in a blank row; reading the line to count its characters would cost its
+// length.
+int ConsoleListView::rowsOf(int row) const {
+    if (!wraps_ || !lines_) return 1;
+    std::size_t columns = std::size_t(wrapColumns());
+    std::size_t rows = (lines_->shownWidth(row) + columns - 1) / columns;
+    return int(std::clamp<std::size_t>(rows, 1, std::size_t(visibleRows())));
+}
+
+int ConsoleListView::linesFrom(int top) const {
+    if (!wraps_) return visibleRows();
+    int rows = visibleRows();
+    int lines = 0;
+    for (int row = top; row < rowCount() && rows > 0; ++row, ++lines) rows -= rowsOf(row);
+    return std::max(1, lines);
+}
+
+int ConsoleListView::lastTop() const {
+    if (!wraps_) return std::max(0, rowCount() - visibleRows());
+    int rows = visibleRows();
+    int top = rowCount();
+    while (top > 0 && rowsOf(top - 1) <= rows) rows -= rowsOf(--top);
+    return std::min(top, std::max(0, rowCount() - 1));
+}
+
+int ConsoleListView::yOf(int row) const {
+    int limit = viewport()->height();
+    int y = 0;
+    for (int line = topRow(); line < row && y < limit; ++line) y += rowsOf(line) * rowHeight();
+    return std::min(y, limit);
 }
 
 void ConsoleListView::setLongestLine(std::size_t characters) {
@@ -53,15 +106,16 @@ void ConsoleListView::setModel(QAbstractItemModel* model) {
 
 QRect ConsoleListView::visualRect(const QModelIndex& index) const {
     if (!index.isValid()) return {};
-    return {-horizontalOffset(), (index.row() - topRow()) * rowHeight(), viewport()->width() + horizontalOffset(),
-            rowHeight()};
+    if (index.row() < topRow()) return {};
+    return {-horizontalOffset(), yOf(index.row()), viewport()->width() + horizontalOffset(),
+            rowsOf(index.row()) * rowHeight()};
 }
 
 void ConsoleListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid()) return;
     int row = index.row();
     int top = topRow();
-    int rows = visibleRows();
+    int rows = linesFrom(top);
     switch (hint) {
         case PositionAtTop: top = row; break;
         case PositionAtBottom: top = row - rows + 1; break;
@@ -76,7 +130,8 @@ void ConsoleListView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 
 QModelIndex ConsoleListView::indexAt(const QPoint& point) const {
     if (point.y() < 0) return {};
-    int row = topRow() + point.y() / rowHeight();
+    int row = topRow();
+    for (int y = rowsOf(row) * rowHeight(); y <= point.y() && row < rowCount(); y += rowsOf(row) * rowHeight()) ++row;
     return row < rowCount() ? model()->index(row, 0, rootIndex()) : QModelIndex();
 }
 
@@ -100,6 +155,10 @@ void ConsoleListView::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     int height = rowHeight();
     int ascent = fontMetrics().ascent();
+    if (wraps_) {
+        paintWrapped(painter, event->rect());
+        return;
+    }
     int first = topRow() + event->rect().top() / height;
     int last = std::min(rowCount() - 1, topRow() + event->rect().bottom() / height);
     // The columns in view, from the first one that shows at the left edge;
@@ -115,16 +174,33 @@ void ConsoleListView::paintEvent(QPaintEvent* event) {
     }
 }
 
+// Each line from the top in its rows of wrapColumns() columns, until the
+// view is full: as many rows drawn as the view has, whatever the lines' length.
+void ConsoleListView::paintWrapped(QPainter& painter, const QRect& area) {
+    int height = rowHeight();
+    int ascent = fontMetrics().ascent();
+    std::size_t columns = std::size_t(wrapColumns());
+    int y = 0;
+    for (int row = topRow(); row < rowCount() && y <= area.bottom(); ++row) {
+        int rows = rowsOf(row);
+        for (int part = 0; part < rows; ++part, y += height) {
+            if (y + height <= area.top()) continue;
+            painter.drawText(kTextMargin, y + ascent, lines_->columns(row, std::size_t(part) * columns, columns));
+        }
+    }
+}
+
 void ConsoleListView::updateGeometries() {
-    int rows = visibleRows();
     QScrollBar* vertical = verticalScrollBar();
     // A list showing its end keeps showing it when rows come or go or the view shrinks.
     bool atEnd = showsEnd();
     vertical->setSingleStep(1);
-    vertical->setPageStep(rows);
-    vertical->setRange(0, std::max(0, rowCount() - rows));
+    vertical->setPageStep(linesFrom(topRow()));
+    vertical->setRange(0, lastTop());
     if (atEnd) vertical->setValue(vertical->maximum());
-    int width = int(std::min<std::size_t>(longestLine_, 1 << 20)) * columnWidth();
+    // Wrapped lines need no scrolling across.
+    std::size_t widest = wraps_ ? 0 : std::min<std::size_t>(longestLine_, 1 << 20);
+    int width = int(widest) * columnWidth();
     horizontalScrollBar()->setSingleStep(columnWidth());
     horizontalScrollBar()->setPageStep(viewport()->width());
     horizontalScrollBar()->setRange(0, std::max(0, width + 2 * kTextMargin - viewport()->width()));
@@ -156,6 +232,14 @@ void ConsoleListView::rowsRemoved() {
 void ConsoleListView::reset() {
     QAbstractItemView::reset();
     updateGeometries();
+    viewport()->update();
+}
+
+// A growing last line may take another row and move the end.
+void ConsoleListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                  const QList<int>& roles) {
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    if (wraps_) updateGeometries();
     viewport()->update();
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <QStringList>
 #include <string>
@@ -160,6 +162,79 @@ TEST_F(ConsoleListViewTest, RowsShowTheirOwnLinesUntilTheCatchUp) {
         int number = before[row].mid(5).toInt();
         EXPECT_EQ(textAt(row), kept(number) ? before[row] : QString()) << row;
     }
+}
+
+}  // namespace
+}  // namespace orvo
+
+namespace orvo {
+namespace {
+
+// Whether anything but the background is drawn in the view's row `row`.
+bool rowInked(ConsoleListView& view, int row) {
+    QImage image = view.viewport()->grab().toImage();
+    QColor base = view.palette().color(QPalette::Base);
+    for (int y = row * view.rowHeight(); y < (row + 1) * view.rowHeight() && y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != base) return true;
+    return false;
+}
+
+TEST_F(ConsoleListViewTest, LongLinesWrapByDefaultIntoRowsOfTheViewsWidth) {
+    auto* wrap = view.findChild<QAction*>("WrapLines");
+    ASSERT_NE(wrap, nullptr);
+    EXPECT_TRUE(view.wraps());
+    EXPECT_TRUE(wrap->isChecked());
+    EXPECT_TRUE(view.actions().contains(wrap));  // offered in the context menu
+    // The width the lines wrap at stays the same once they need scrolling.
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    int columns = (view.viewport()->width() - 4) / view.fontMetrics().horizontalAdvance(QLatin1Char('M'));
+    // Lines of one row, of two and a half, of exactly three, and one longer than the view is high.
+    struct Case {
+        std::size_t length;
+        int rows;
+    };
+    const Case cases[] = {{3, 1}, {std::size_t(columns) * 5 / 2, 3}, {std::size_t(columns) * 3, 3},
+                          {std::size_t(columns) * 40, kRowsInView}};
+    for (const Case& c : cases) output.appendLine(std::string(c.length, 'x'));
+    output.appendLine("after");
+    catchUp();
+    view.verticalScrollBar()->setValue(0);
+    QCoreApplication::processEvents();
+    int y = 0;
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        EXPECT_EQ(view.rowsOf(row), cases[row].rows) << row;
+        if (y < view.viewport()->height()) {
+            EXPECT_EQ(view.visualRect(model.index(row)).top(), y) << row;
+            EXPECT_EQ(view.indexAt(QPoint(5, y + cases[row].rows * view.rowHeight() - 1)).row(), row) << row;
+        }
+        y += cases[row].rows * view.rowHeight();
+    }
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    // The two and a half rows: all three drawn, nothing below them but the next line.
+    EXPECT_TRUE(rowInked(view, 1));
+    EXPECT_TRUE(rowInked(view, 3));
+    // At its end the list shows the last line whole, after the tall line's rows.
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(lastRowInView());
+    EXPECT_EQ(topText(), "after");
+}
+
+TEST_F(ConsoleListViewTest, WrappingSwitchedOffGivesOneRowALineAndScrollsAcross) {
+    output.appendLine(std::string(1000, 'x'));
+    output.appendLine("after");
+    view.setLongestLine(output.longestLine());
+    catchUp();
+    view.findChild<QAction*>("WrapLines")->trigger();
+    EXPECT_FALSE(view.wraps());
+    EXPECT_EQ(view.rowsOf(0), 1);
+    EXPECT_EQ(view.indexAt(QPoint(5, view.rowHeight() + 1)).data().toString(), "after");
+    EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
+    view.setWraps(true);
+    EXPECT_TRUE(view.findChild<QAction*>("WrapLines")->isChecked());
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(view.rowsOf(0), 1);
 }
 
 }  // namespace
