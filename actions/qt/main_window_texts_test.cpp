@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -38,6 +39,31 @@ TEST(QtTextTarget, MainWindowTakesEachLanguagesTextsAndGivesThemBack) {
                 << file << " " << binding.control;
     }
     EXPECT_EQ(window.property("orvoCharset").toInt(), 0);
+}
+
+// A read-only field opens its chooser on a click or a key, which nothing on
+// it shows but its hint: every such field's hint says so, in each language.
+TEST(QtTextTarget, EveryChoiceFieldsHintSaysAClickChooses) {
+    MainWindow window;
+    WindowTexts texts("TForm1", window.textTarget());
+    struct Case {
+        const char* file;
+        QString hint;
+    };
+    const Case cases[] = {{nullptr, "click to choose"}, {"DE.SCR", "zum Auswählen klicken"},
+                          {"US.SCR", "click to choose"}};
+    for (const Case& c : cases) {
+        if (c.file) texts.apply(shippedLines(c.file), "WESTERN", false);
+        int fields = 0;
+        for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+            if (!field->isReadOnly()) continue;
+            ++fields;
+            EXPECT_TRUE(field->toolTip().contains(c.hint))
+                << (c.file ? c.file : "built in") << " " << field->objectName().toStdString() << ": "
+                << field->toolTip().toStdString();
+        }
+        EXPECT_EQ(fields, 9) << "main, current, format, editor, previewer, printer, destination, BibTeX, spelling";
+    }
 }
 
 }  // namespace
