@@ -11,6 +11,7 @@
 #include "core/main_window_shell.h"
 #include "core/main_window_view.h"
 #include "core/one_value_template.h"
+#include "core/output_kind.h"
 #include "core/pair_list.h"
 #include "core/path_names.h"
 #include "core/printer_option_file.h"
@@ -146,6 +147,12 @@ void Chooser::take(ChooserPurpose purpose, const std::string& value, const std::
             mainWindow_.showChoice(ChoiceField::PrinterOptions, "");
             break;
         case ChooserPurpose::Previewer:
+            // The previewer of the other kind is kept for formats that make
+            // what the new one does not show.
+            if (previewerKind(text) != previewerKind(w.ViewerTXT)) {
+                w.ViewerOther = w.Viewer;
+                w.ViewerOtherTXT = w.ViewerTXT;
+            }
             w.Viewer = value;
             w.ViewerTXT = text;
             mainWindow_.showChoice(ChoiceField::Viewer, text);

@@ -114,6 +114,35 @@ TEST_F(ChooserTest, EachPurposeOffersItsListUnderItsCaptionAndStoresTheChoice) {
     EXPECT_EQ(actionsView.hints[HintedButtons::Print], "Print DVI output using Second display");
 }
 
+// The previewer of the other output kind is kept for the formats that make
+// what the newly chosen one does not show.
+TEST_F(ChooserTest, APreviewerOfTheOtherKindKeepsTheFormerOne) {
+    files.addFile(w.languageFiles.viewers, "xdvi (.dvi)\nxdvi -unique\nEvince (.pdf)\nevince-entry\n"
+                                           "Okular (.pdf)\nokular-entry\n");
+    w.Viewer = "xdvi";
+    w.ViewerTXT = "xdvi (.dvi)";
+    w.ViewerOther = "old-pdf";
+    w.ViewerOtherTXT = "Old (.pdf)";
+    struct Step {
+        int answer;
+        const char* viewerText;
+        const char* otherText;
+    };
+    const Step steps[] = {
+        {0, "xdvi (.dvi)", "Old (.pdf)"},    // same kind: the other stays
+        {1, "Evince (.pdf)", "xdvi (.dvi)"}, // the DVI one is kept
+        {2, "Okular (.pdf)", "xdvi (.dvi)"},
+        {0, "xdvi (.dvi)", "Okular (.pdf)"},
+    };
+    for (const Step& s : steps) {
+        choose(ChooserPurpose::Previewer, s.answer);
+        EXPECT_EQ(w.ViewerTXT, s.viewerText);
+        EXPECT_EQ(w.ViewerOtherTXT, s.otherText) << s.viewerText;
+    }
+    EXPECT_EQ(w.Viewer, "xdvi -unique");
+    EXPECT_EQ(w.ViewerOther, "okular-entry");
+}
+
 TEST_F(ChooserTest, TheFormatButtonHasItsOwnCaptionAndAUtilityIsDispatched) {
     chooserView.answers.push_back(0);
     chooser.open(ChooserPurpose::Format, 2);

@@ -12,6 +12,7 @@
 #include "core/main_window_shell.h"
 #include "core/main_window_view.h"
 #include "core/one_value_template.h"
+#include "core/output_kind.h"
 #include "core/path_names.h"
 #include "core/startup.h"
 #include "core/text.h"
@@ -53,11 +54,11 @@ void MainFileActions::compileWithScript() {
 
 void MainFileActions::compileDirectly() {
     Workbench& w = workbench_;
-    // The main file's own DVI file goes, so that a failed compile leaves none
-    // behind to preview; one that cannot be deleted stays.
-    std::string dvi = w.mainPath + baseName(w.MainFileName) + ".DVI";
+    // The main file's own output (DVI or PDF, as the format makes) goes, so
+    // that a failed compile leaves none behind to preview; one that cannot be
+    // deleted stays.
     if (!w.MainFileName.empty()) {
-        if (auto found = findFileIgnoringCase(services_.files, dvi)) services_.files.removeFile(*found);
+        if (auto found = findFileIgnoringCase(services_.files, outputFileName(w))) services_.files.removeFile(*found);
     }
     if (hasCustomCompileScript(w)) {
         if (services_.console) services_.console->setCloseWhenDone(true);
@@ -151,7 +152,7 @@ void MainFileActions::preview() {
     std::string command = previewCommand(w);
     services_.launcher.changeFolder(w.mainPath);
     w.jobs.originatingDialog = kMainWindowNumber;
-    if (previewerNeedsCommandProcessor(w)) services_.launcher.run({command, takeMarkers(w.Viewer)}, false);
+    if (previewerNeedsCommandProcessor(w)) services_.launcher.run({command, takeMarkers(previewerFor(w).command)}, false);
     else services_.launcher.startDirect(command, false);
     services_.shell.hideTaskBarButton();
 }
@@ -160,6 +161,11 @@ void MainFileActions::print() {
     Workbench& w = workbench_;
     services_.shell.recordWindowPlace();
     w.jobs.originatingDialog = kMainWindowNumber;
+    if (formatOutputKind(w.FormatName) == OutputKind::Pdf) {
+        printPdf();
+        services_.shell.hideTaskBarButton();
+        return;
+    }
     const PrinterSwitchTable& switches = w.printerSettings.switches;
     std::string tail = printOptionTail({services_.view.printerOptionsText(),
                                         switches.present(PrinterSwitch::ToOutputFile)
@@ -187,6 +193,23 @@ void MainFileActions::print() {
         else services_.launcher.startDirect(command, false);
     }
     services_.shell.hideTaskBarButton();
+}
+
+void MainFileActions::printPdf() {
+    Workbench& w = workbench_;
+    const std::string output = outputFileName(w);
+    std::optional<std::string> pdf = w.MainFileName.empty() ? std::nullopt : findFileIgnoringCase(services_.files, output);
+    if (!pdf) return offerCompile(output);
+    const int repetitions = std::max(1, w.printerSettings.printRepetitions);
+    // As with a driver: a single print runs in the console when output is
+    // captured, so that lpr's complaint is seen.
+    bool inConsole = w.RunDosWindow && repetitions == 1;
+    for (int copy = 0; copy < repetitions; ++copy) {
+        services_.launcher.changeFolder(folderOf(*pdf));
+        std::string command = pdfPrintCommand(w.PrinterPort, *pdf);
+        if (inConsole) services_.launcher.run(command, false);
+        else services_.launcher.startDirect(command, false);
+    }
 }
 
 void MainFileActions::openLogFile() {

@@ -71,6 +71,8 @@ public:
     void redirectPrintDestination() override;
 
 private:
+    // A PDF format's output goes to lpr or is copied to a file destination.
+    void printPdf();
     void compileWithScript();
     void compileDirectly();
     void compileInConsole(ConsolePort& console);

@@ -86,6 +86,16 @@ TEST_F(CompileTest, DirectModeRunsTheFormatCommandInTheConsoleAndDeletesTheOldDv
     EXPECT_TRUE(processes.starts.empty());
 }
 
+TEST_F(CompileTest, DirectModeOfAPdfFormatDeletesTheOldPdfAndKeepsTheDvi) {
+    files.addFile("/docs/paper.pdf");
+    files.addFile("/docs/paper.dvi");
+    workbench.FormatName = "&web2cbin/pdflatex";
+    actions.compile();
+    EXPECT_EQ(workbench.jobs.pendingConsoleCommand, "/opt/orvo/orvocmd /c /usr/bin/pdflatex \"PAPER.TEX\"");
+    EXPECT_FALSE(files.fileExists("/docs/paper.pdf"));
+    EXPECT_TRUE(files.fileExists("/docs/paper.dvi"));
+}
+
 TEST_F(CompileTest, DirectModeTakesComspecAsTheCommandProcessor) {
     const std::pair<const char*, const char*> cases[] = {
         {"/bin/comspec", "/bin/comspec /c "},

@@ -151,18 +151,20 @@ TEST_F(OutputTest, PreviewAndPrintOfAMissingFileOfferACompileInsteadOfStartingAP
     struct Case {
         const char* name;
         const char* viewerText;  // the previewer's display text
+        const char* format;
         bool print;
         const char* named;       // the file the question names
         MessageAnswer answer;
     };
     const Case cases[] = {
-        {"a DVI previewer", "xdvi (.dvi)", false, "/docs/PAPER.DVI", MessageAnswer::No},
-        {"a PDF previewer", "Evince (.pdf)", false, "/docs/PAPER.PDF", MessageAnswer::No},
-        {"a PostScript previewer, blanks around", " gv (.ps) ", false, "/docs/PAPER.PS", MessageAnswer::No},
-        {"a display text naming no file", "my viewer", false, "/docs/PAPER.DVI", MessageAnswer::No},
-        {"printing", "xdvi (.dvi)", true, "/docs/PAPER.DVI", MessageAnswer::No},
-        {"yes compiles", "Evince (.pdf)", false, "/docs/PAPER.PDF", MessageAnswer::Yes},
-        {"yes compiles before printing too", "xdvi (.dvi)", true, "/docs/PAPER.DVI", MessageAnswer::Yes},
+        {"a DVI previewer", "xdvi (.dvi)", "latex", false, "/docs/PAPER.DVI", MessageAnswer::No},
+        {"a PDF previewer", "Evince (.pdf)", "pdflatex", false, "/docs/PAPER.PDF", MessageAnswer::No},
+        {"a PostScript previewer, blanks around", " gv (.ps) ", "latex", false, "/docs/PAPER.PS", MessageAnswer::No},
+        {"a display text naming no file", "my viewer", "latex", false, "/docs/PAPER.DVI", MessageAnswer::No},
+        {"printing", "xdvi (.dvi)", "latex", true, "/docs/PAPER.DVI", MessageAnswer::No},
+        {"printing a PDF", "xdvi (.dvi)", "pdflatex", true, "/docs/PAPER.PDF", MessageAnswer::No},
+        {"yes compiles", "Evince (.pdf)", "pdflatex", false, "/docs/PAPER.PDF", MessageAnswer::Yes},
+        {"yes compiles before printing too", "xdvi (.dvi)", "latex", true, "/docs/PAPER.DVI", MessageAnswer::Yes},
     };
     workbench.messageTexts[kOutputFileMissingMessage] = "Missing: $s. Compile?";
     workbench.Viewer = "xdvi";
@@ -174,6 +176,7 @@ TEST_F(OutputTest, PreviewAndPrintOfAMissingFileOfferACompileInsteadOfStartingAP
         ui.shown.clear();
         ui.answers = {c.answer};
         workbench.ViewerTXT = c.viewerText;
+        workbench.FormatName = c.format;
         workbench.jobs = {};
         c.print ? actions.print() : actions.preview();
         ASSERT_EQ(ui.shown.size(), 1u);
@@ -190,6 +193,7 @@ TEST_F(OutputTest, PreviewAndPrintOfAMissingFileOfferACompileInsteadOfStartingAP
 }
 
 TEST_F(OutputTest, TheFileThePreviewerShowsIsFoundInAnyCase) {
+    workbench.FormatName = "&web2cbin/pdflatex";
     workbench.ViewerTXT = "Evince (.pdf)";
     workbench.Viewer = "evince";
     files.addFile("/docs/paper.pdf");

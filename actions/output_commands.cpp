@@ -2,6 +2,8 @@
 
 #include "actions/batch_folder.h"
 #include "core/command_markers.h"
+#include "core/config_defaults.h"
+#include "core/output_kind.h"
 #include "core/path_names.h"
 #include "core/text.h"
 #include "core/workbench.h"
@@ -19,21 +21,21 @@ std::string programEntry(const Workbench& w, const std::string& entry) {
 
 std::string previewArgument(const Workbench& w) { return quoteWord(w.mainPath + baseName(w.MainFileName)); }
 
+PreviewerEntry previewerFor(const Workbench& w) {
+    const OutputKind kind = formatOutputKind(w.FormatName);
+    if (previewerKind(w.ViewerTXT) == kind) return {w.Viewer, w.ViewerTXT};
+    if (!trim(w.ViewerOther).empty() && previewerKind(w.ViewerOtherTXT) == kind) return {w.ViewerOther, w.ViewerOtherTXT};
+    if (kind == OutputKind::Pdf) return {std::string(defaults::ViewerOther), std::string(defaults::ViewerOtherTXT)};
+    return {std::string(defaults::Viewer), std::string(defaults::ViewerTXT)};
+}
+
 std::string previewedFile(const Workbench& w) {
-    const std::string trimmed = trim(w.ViewerTXT);
-    std::string_view shown = trimmed;
-    std::string extension = ".DVI";
-    std::size_t open = shown.rfind("(.");
-    if (shown.ends_with(')') && open != std::string_view::npos) {
-        std::string_view named = shown.substr(open + 1, shown.size() - open - 2);
-        bool oneWord = named.size() > 1 && named.find_first_of(" /") == std::string_view::npos;
-        if (oneWord) extension = toUpper(named);
-    }
+    std::string extension = namedExtension(previewerFor(w).text).value_or(outputExtension(formatOutputKind(w.FormatName)));
     return w.mainPath + baseName(w.MainFileName) + extension;
 }
 
 std::string previewCommand(const Workbench& w) {
-    return programEntry(w, takeMarkers(w.Viewer).text) + " " + previewArgument(w);
+    return programEntry(w, takeMarkers(previewerFor(w).command).text) + " " + previewArgument(w);
 }
 
 std::string printOptionTail(const PrintOptionInputs& in) {
@@ -66,14 +68,24 @@ std::string printCommand(const Workbench& w, std::string_view optionTail, std::s
     return programEntry(w, takeMarkers(w.Printer).text) + " " + std::string(optionTail) + " " + quoteWord(dviFile);
 }
 
+std::string pdfPrintCommand(std::string_view destination, std::string_view pdfFile) {
+    const std::string port = trim(destination);
+    const std::string file = quoteWord(pdfFile);
+    if (port.find('/') != std::string::npos) return "cp -- " + file + " " + quoteWord(port);
+    if (port.starts_with('!') && !trim(port.substr(1)).empty()) return trim(port.substr(1)) + " " + file;
+    if (port.empty() || port == "!") return "lpr " + file;
+    return "lpr -P " + quoteWord(port) + " " + file;
+}
+
 bool printerNeedsCommandProcessor(const Workbench& w) {
     MarkedTemplate printer = takeMarkers(w.Printer);
     return isScriptKind(entryKind(w.Printer)) || printer.fourDos || printer.noRedir;
 }
 
 bool previewerNeedsCommandProcessor(const Workbench& w) {
-    MarkedTemplate viewer = takeMarkers(w.Viewer);
-    return isScriptKind(entryKind(w.Viewer)) || viewer.fourDos || viewer.noRedir;
+    const std::string entry = previewerFor(w).command;
+    MarkedTemplate viewer = takeMarkers(entry);
+    return isScriptKind(entryKind(entry)) || viewer.fourDos || viewer.noRedir;
 }
 
 }  // namespace orvo

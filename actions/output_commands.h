@@ -12,12 +12,23 @@ struct Workbench;
 // ".dvi" themselves.
 std::string previewArgument(const Workbench& workbench);
 
-// The file the chosen previewer shows: the main file's base name with the
-// extension its display text names at its end ("Evince (.pdf)"), ".DVI"
-// when it names none, in the main folder.
+// A previewer entry: the command and its display text.
+struct PreviewerEntry {
+    std::string command;
+    std::string text;
+};
+
+// The previewer for what the format makes: `Viewer` when it shows that kind,
+// else `ViewerOther` when that one does, else the default of the kind (xdvi,
+// or the desktop's PDF program).
+PreviewerEntry previewerFor(const Workbench& workbench);
+
+// The file the previewer in use shows: the main file's base name with the
+// extension its display text names at its end ("Evince (.pdf)"), else the
+// format's output extension, in the main folder.
 std::string previewedFile(const Workbench& workbench);
 
-// `Viewer` without its markers (from the batch folder when it is a script
+// The previewer in use without its markers (from the batch folder when it is a script
 // without a folder), a blank and the preview argument.
 std::string previewCommand(const Workbench& workbench);
 
@@ -45,10 +56,16 @@ std::string stripSpaces(std::string_view tail, std::string_view destination);
 // double quotes.
 std::string printCommand(const Workbench& workbench, std::string_view optionTail, std::string_view dviFile);
 
+// A PDF needs no printer driver: a destination that is a path gets a copy
+// ("cp"); "!lpr -P q" runs the command after its "!" on the file; a queue
+// name goes to "lpr -P"; no destination to plain "lpr". The file and the
+// destination are one word each.
+std::string pdfPrintCommand(std::string_view destination, std::string_view pdfFile);
+
 // A printer that is a script, or marked "&4DOS" or "&NOREDIR", goes
 // through the command processor; any other starts directly.
 bool printerNeedsCommandProcessor(const Workbench& workbench);
-// The same for `Viewer`.
+// The same for the previewer in use.
 bool previewerNeedsCommandProcessor(const Workbench& workbench);
 
 }  // namespace orvo

@@ -14,8 +14,12 @@ inline constexpr std::string_view LaTeXMacProgram = "latexmac";      // after We
 inline constexpr std::string_view GSView = "xdg-open";
 inline constexpr std::string_view BitmapViewer = "display";
 inline constexpr std::string_view GraphicsConverter = "convert";
-inline constexpr std::string_view Viewer = "xdvi";
+// One xdvi window per file: a second preview reloads it instead.
+inline constexpr std::string_view Viewer = "xdvi -unique";
 inline constexpr std::string_view ViewerTXT = "xdvi (.dvi)";
+// The PDF previewer beside the DVI one: the desktop's program for PDF files.
+inline constexpr std::string_view ViewerOther = "sh -c \"exec xdg-open \\\"$0.pdf\\\"\"";
+inline constexpr std::string_view ViewerOtherTXT = "Desktop default viewer (.pdf)";
 inline constexpr std::string_view Printer = "dvips";
 inline constexpr std::string_view PrinterTXT = "PostScript (dvips)";
 inline constexpr std::string_view BibTeXEditorTXT = "Desktop default (xdg-open)";

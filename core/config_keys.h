@@ -49,6 +49,10 @@ ORVO_KEY(UserChoice, FormatName);
 ORVO_KEY(UserChoice, Format);
 ORVO_KEY(UserChoice, Viewer);
 ORVO_KEY(UserChoice, ViewerTXT);
+// The previewer of the other output kind (PDF beside a DVI one, or the
+// reverse), used when the format makes what `Viewer` does not show.
+ORVO_KEY(UserChoice, ViewerOther);
+ORVO_KEY(UserChoice, ViewerOtherTXT);
 ORVO_KEY(UserChoice, Printer);
 ORVO_KEY(UserChoice, PrinterTXT);
 ORVO_KEY(UserChoice, PrinterPort);

@@ -127,6 +127,8 @@ void readConfiguration(const ConfigFile& c, Workbench& w, const ConfigReadContex
     w.GraphicsConverter = c.text(key::GraphicsConverter, defaults::GraphicsConverter);
     w.Viewer = c.text(key::Viewer, defaults::Viewer);
     w.ViewerTXT = c.text(key::ViewerTXT, defaults::ViewerTXT);
+    w.ViewerOther = c.text(key::ViewerOther, defaults::ViewerOther);
+    w.ViewerOtherTXT = c.text(key::ViewerOtherTXT, defaults::ViewerOtherTXT);
     w.SkipCommentsInSpellCheck = c.flag(key::SkipCommentsInSpellCheck, false);
     w.BlockMarker = c.text(key::BlockMarker, defaults::BlockMarker);
     w.EndBlockMarker = c.text(key::EndBlockMarker, defaults::EndBlockMarker);

@@ -146,7 +146,9 @@ const std::vector<KeyCase>& keyCases() {
         // UserChoice: format and output chain
         {key::FormatName, "pdflatex", &Workbench::FormatName, "pdflatex", "&web2cbin/latex", true},
         {key::Format, "pdfLaTeX", &Workbench::Format, "pdfLaTeX", "LaTeX", true},
-        {key::Viewer, "evince", &Workbench::Viewer, "evince", "xdvi"},
+        {key::Viewer, "evince", &Workbench::Viewer, "evince", "xdvi -unique"},
+        {key::ViewerOther, "okular", &Workbench::ViewerOther, "okular", "sh -c \"exec xdg-open \\\"$0.pdf\\\"\""},
+        {key::ViewerOtherTXT, "Okular (.pdf)", &Workbench::ViewerOtherTXT, "Okular (.pdf)", "Desktop default viewer (.pdf)"},
         {key::ViewerTXT, "Evince (.pdf)", &Workbench::ViewerTXT, "Evince (.pdf)", "xdvi (.dvi)"},
         {key::Printer, "dvilj4", &Workbench::Printer, "dvilj4", "dvips"},
         {key::PrinterTXT, "HP Laserjet 4", &Workbench::PrinterTXT, "HP Laserjet 4", "PostScript (dvips)"},

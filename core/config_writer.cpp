@@ -35,6 +35,8 @@ void writeChoices(const Workbench& w, ConfigFile& c) {
     c.setText(key::FormatName, w.FormatName);
     c.setText(key::Viewer, w.Viewer);
     c.setText(key::ViewerTXT, w.ViewerTXT);
+    c.setText(key::ViewerOther, w.ViewerOther);
+    c.setText(key::ViewerOtherTXT, w.ViewerOtherTXT);
     c.setText(key::Printer, w.Printer);
     c.setText(key::PrinterOptions, w.PrinterOptions);
     c.setText(key::PrinterPort, w.PrinterPort);

@@ -50,6 +50,8 @@ Workbench populated() {
     w.FormatName = "pdflatex";
     w.Viewer = "evince";
     w.ViewerTXT = "Evince (.pdf)";
+    w.ViewerOther = "xdvi -unique -paper a4";
+    w.ViewerOtherTXT = "xdvi, A4 paper (.dvi)";
     w.Printer = "dvilj4";
     w.PrinterOptions = "-t a4";
     w.PrinterPort = "lpr-office.sh";
@@ -152,7 +154,7 @@ TEST_F(ConfigWriterTest, WritesEveryKeyInItsOrderPerSection) {
                                    "SpellChecker", "LaTeXMac",    "GSView",                  "ShowINIErrors"};
     const vector<string> userChoice = {
         "OrvoLanguage", "OwnTeXTreeDir", "MainFileName", "CurrentFileName", "Format", "FormatName", "Viewer",
-        "ViewerTXT", "Printer", "PrinterOptions", "PrinterPort", "PrinterTXT", "PrinterPortTXT", "BitmapViewer",
+        "ViewerTXT", "ViewerOther", "ViewerOtherTXT", "Printer", "PrinterOptions", "PrinterPort", "PrinterTXT", "PrinterPortTXT", "BitmapViewer",
         "GraphicsConverter", "BibTeXFile", "BibTeXEditor", "BibTeXEditorTXT", "SpellLanguage", "SpellLanguageText",
         "KillProcesses", "BlockMarker", "EndBlockMarker", "ManualPageDir", "HelpFilesDir", "CleanupFiles",
         "EditorSection",
@@ -392,7 +394,7 @@ TEST_F(ConfigWriterTest, WrittenFileReadsBackIntoTheSameState) {
         &Workbench::OrvoSelectionsOptionsDir, &Workbench::SpellChecker, &Workbench::LaTeXMac, &Workbench::GSView,
         &Workbench::OrvoLanguage, &Workbench::OwnTeXTreeDir, &Workbench::mainPath, &Workbench::MainFileName,
         &Workbench::CurrentFileName, &Workbench::Format, &Workbench::FormatName, &Workbench::Viewer,
-        &Workbench::ViewerTXT, &Workbench::Printer, &Workbench::PrinterOptions, &Workbench::PrinterPort,
+        &Workbench::ViewerTXT, &Workbench::ViewerOther, &Workbench::ViewerOtherTXT, &Workbench::Printer, &Workbench::PrinterOptions, &Workbench::PrinterPort,
         &Workbench::PrinterTXT, &Workbench::PrinterPortTXT, &Workbench::portScript, &Workbench::BitmapViewer,
         &Workbench::GraphicsConverter, &Workbench::bibTeXPath, &Workbench::BibTeXFile, &Workbench::BibTeXEditor,
         &Workbench::BibTeXEditorTXT, &Workbench::SpellLanguage, &Workbench::SpellLanguageText,

@@ -56,6 +56,8 @@ std::string parameterFileText(const Workbench& w, const std::string& currentFile
     }
     line("BibTeXfile", w.bibTeXPath + w.BibTeXFile);
     line("AlwaysDevirtualize", w.AlwaysDevirtualize ? "1" : "0");
+    line("viewerother", w.ViewerOther);
+    line("viewerothertxt", w.ViewerOtherTXT);
     return text;
 }
 
@@ -79,6 +81,10 @@ void takeParameterLines(const std::vector<std::string>& lines, Workbench& w) {
     }
     // A file cut short gives the flag from the last line it has.
     if (count >= 1) w.AlwaysDevirtualize = afterEquals(lines[count - 1]) == "1";
+    if (lines.size() >= std::size_t(kParameterFileWrittenLines)) {
+        w.ViewerOther = afterEquals(lines[15]);
+        w.ViewerOtherTXT = afterEquals(lines[16]);
+    }
 }
 
 bool deriveFileDestination(Workbench& w) {

@@ -20,6 +20,8 @@ Workbench documentChoices() {
     w.Format = "pdfLaTeX (.pdf)";
     w.Viewer = "xdvi";
     w.ViewerTXT = "xdvi (.dvi)";
+    w.ViewerOther = "sh -c \"exec evince \\\"$0.pdf\\\"\"";
+    w.ViewerOtherTXT = "Evince (.pdf)";
     w.Printer = "dvips";
     w.PrinterTXT = "PostScript (dvips)";
     w.PrinterPort = "!lpr";
@@ -39,18 +41,20 @@ TEST(ParameterFile, NamedAfterTheMainFilesBaseName) {
     EXPECT_EQ(parameterFilePath("/d/", "README"), "/d/README.ORVOPAR");
 }
 
-TEST(ParameterFile, FifteenLinesRoundTrip) {
+TEST(ParameterFile, SeventeenLinesRoundTrip) {
     Workbench w = documentChoices();
     w.portScript = "/opt/orvo/PRNQUEUE.BTM";
     w.PrinterPort = w.portScript;
     std::string text = parameterFileText(w, "/docs/chap 1.tex");
     std::vector<std::string> lines = splitTextLines(text);
-    ASSERT_EQ(lines.size(), 15u);
+    ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[0], kParameterFileHeader);
     EXPECT_EQ(lines[1], "currentfilename=/docs/chap 1.tex");
     EXPECT_EQ(lines[9], "printerporttxt=@/opt/orvo/PRNQUEUE.BTM@Default printer (lpr)");
     EXPECT_EQ(lines[13], "BibTeXfile=/docs/bib/refs.bib");
     EXPECT_EQ(lines[14], "AlwaysDevirtualize=1");
+    EXPECT_EQ(lines[15], "viewerother=sh -c \"exec evince \\\"$0.pdf\\\"\"");
+    EXPECT_EQ(lines[16], "viewerothertxt=Evince (.pdf)");
     EXPECT_NE(text.find("\r\n"), std::string::npos);
 
     Workbench back;
@@ -68,6 +72,8 @@ TEST(ParameterFile, FifteenLinesRoundTrip) {
     EXPECT_EQ(back.bibTeXPath, "/docs/bib/");
     EXPECT_EQ(back.BibTeXFile, "refs.bib");
     EXPECT_TRUE(back.AlwaysDevirtualize);
+    EXPECT_EQ(back.ViewerOther, w.ViewerOther);
+    EXPECT_EQ(back.ViewerOtherTXT, "Evince (.pdf)");
     EXPECT_EQ(parameterFileText(back, back.CurrentFileName), text) << "written again unchanged";
 }
 
@@ -76,7 +82,7 @@ TEST(ParameterFile, ValuesAreWrittenOnOneLineWithoutSurroundingBlanks) {
     w.Format = "  LaTeX  ";
     w.PrinterOptions = "-t a4\r\n-O 1cm";
     std::vector<std::string> lines = splitTextLines(parameterFileText(w, ""));
-    ASSERT_EQ(lines.size(), 15u) << "a line break inside a value adds no line";
+    ASSERT_EQ(lines.size(), 17u) << "a line break inside a value adds no line";
     EXPECT_EQ(lines[3], "format=LaTeX");
     EXPECT_EQ(lines[10], "printeroptions=-t a4  -O 1cm");
 }
@@ -137,6 +143,29 @@ TEST(ParameterFile, DamagedFilesRestoreWhatTheyHave) {
     Workbench w;
     takeParameterLines({"h", "currentfilename=", "formatname= a=b "}, w);
     EXPECT_EQ(w.FormatName, "a=b");
+}
+
+// A file of a version without the other previewer keeps the one in force;
+// a version that reads 15 lines finds its flag on line 15 of a new file.
+TEST(ParameterFile, OlderAndNewerVersionsReadEachOthersFiles) {
+    Workbench w = documentChoices();
+    std::vector<std::string> lines = splitTextLines(parameterFileText(w, ""));
+    std::vector<std::string> older(lines.begin(), lines.begin() + kParameterFileLines);
+    Workbench back;
+    back.ViewerOther = "okular";
+    back.ViewerOtherTXT = "Okular (.pdf)";
+    takeParameterLines(older, back);
+    EXPECT_EQ(back.ViewerOther, "okular");
+    EXPECT_EQ(back.ViewerOtherTXT, "Okular (.pdf)");
+    EXPECT_TRUE(back.AlwaysDevirtualize);
+
+    w.AlwaysDevirtualize = false;
+    lines = splitTextLines(parameterFileText(w, ""));
+    EXPECT_EQ(lines[kParameterFileLines - 1], "AlwaysDevirtualize=0");
+    lines.push_back("a line of a later version=1");
+    takeParameterLines(lines, back);
+    EXPECT_FALSE(back.AlwaysDevirtualize) << "the flag is line 15, not the last line";
+    EXPECT_EQ(back.ViewerOtherTXT, "Evince (.pdf)");
 }
 
 TEST(ParameterFile, FileDestinationTakesTheNewDocumentsName) {

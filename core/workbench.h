@@ -70,6 +70,9 @@ struct Workbench {
     std::string Format;
     std::string Viewer;
     std::string ViewerTXT;
+    // The previewer of the other output kind than `Viewer`'s.
+    std::string ViewerOther;
+    std::string ViewerOtherTXT;
     std::string Printer;
     std::string PrinterTXT;
     std::string PrinterPort;

@@ -1,6 +1,6 @@
 // The parameter file beside a main file, as any bytes.
-// - Read, written and read again, it is written back unchanged: 15 lines,
-//   each a value on one line.
+// - Read, written and read again, it is written back unchanged: 17 lines,
+//   each a value on one line, lines 16 and 17 after the 15 every version reads.
 // - The derived print-to-file destination of a document without one takes
 //   the document's name and keeps one line.
 #include <string>
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string once = parameterFileText(w, w.CurrentFileName);
     std::vector<std::string> lines = splitTextLines(once);
-    check(lines.size() == std::size_t(kParameterFileLines), "the file has its 15 lines", once);
+    check(lines.size() == std::size_t(kParameterFileWrittenLines), "the file has its 17 lines", once);
     check(lines[0] == kParameterFileHeader, "the file starts with its header", lines[0]);
     Workbench again;
     takeParameterLines(lines, again);

@@ -445,6 +445,40 @@ TEST_F(CompileResults, ACleanDocumentShowsItsPagesAndNoErrorsAndClosesTheConsole
     EXPECT_EQ(console.logMessages().count(LogGroup::Errors), 0);
 }
 
+// A PDF format end to end: the compile makes the PDF, Preview starts the PDF
+// previewer on it although a DVI previewer is chosen, and Print copies it to
+// a file destination whose name holds blanks and quotes.
+TEST_F(CompileResults, APdfFormatIsCompiledPreviewedAndPrintedAsPdf) {
+    temp.write("paper.tex", "\\documentclass{article}\n\\begin{document}\nHello.\n\\end{document}\n");
+    workbench.FormatName = "&web2cbin/pdflatex";
+    actions.compile();
+    ASSERT_TRUE(test::waitWithEvents([&] { return !results.lines.empty(); })) << shownLines().join("\n").toStdString();
+    ASSERT_TRUE(waitForJobEnd());
+    ASSERT_TRUE(exists("paper.pdf")) << shownLines().join("\n").toStdString();
+    EXPECT_FALSE(exists("paper.dvi"));
+
+    std::string viewer = temp.write("viewer.sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + temp.path() + "viewed'\n");
+    ::chmod(viewer.c_str(), 0755);
+    workbench.Viewer = "xdvi -unique";
+    workbench.ViewerTXT = "xdvi (.dvi)";
+    workbench.ViewerOther = "sh -c \"exec '" + viewer + "' \\\"$0.pdf\\\"\"";
+    workbench.ViewerOtherTXT = "Recorder (.pdf)";
+    actions.preview();
+    ASSERT_TRUE(test::waitWithEvents([&] { return exists("viewed"); }));
+    EXPECT_TRUE(test::waitWithEvents([&] { return temp.read("viewed") == temp.path() + "paper.pdf\n"; }))
+        << temp.read("viewed");
+
+    temp.write("out dir/.keep", "");
+    const std::string destination = temp.path() + "out dir/it's \"copy\".pdf";
+    workbench.PrinterPort = destination;
+    actions.print();
+    ASSERT_TRUE(test::waitWithEvents([&] { return exists("out dir/it's \"copy\".pdf"); }))
+        << shownLines().join("\n").toStdString();
+    ASSERT_TRUE(waitForJobEnd());
+    EXPECT_EQ(temp.read("out dir/it's \"copy\".pdf"), temp.read("paper.pdf"));
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 }  // namespace
 }  // namespace orvo
 

@@ -55,7 +55,7 @@ TEST_F(ForallEndToEnd, AFileAndALineFromOutsideWriteTheBlockAndRunItOnce) {
     EXPECT_EQ(send("%LINE:12"), 0);
     // Acknowledged once handled: the files and the job are there already.
     EXPECT_EQ(home.read("doc/_DUMP_.SET"),
-              "VIEWER=xdvi\r\nSTARTLINE=2\r\nBLOCKLINENUMBER=12\r\nBLOCKFILENAME=/src/chapter one.tex\r\n");
+              "VIEWER=xdvi -unique\r\nSTARTLINE=2\r\nBLOCKLINENUMBER=12\r\nBLOCKFILENAME=/src/chapter one.tex\r\n");
     EXPECT_EQ(home.read("doc/_DUMP_.TEX").rfind("\\documentclass{article}\r\n\\begin{document}\r\n", 0), 0u);
     EXPECT_TRUE(waitUntil([&] { return !runs().empty(); }, kTimeoutMs));
     ASSERT_EQ(runs().size(), 1u);

@@ -168,6 +168,11 @@ TEST(ShippedLists, EveryLanguageHasEveryListWithTheDefaultsFirst) {
         EXPECT_EQ(pairs[0].display, c.display) << c.list;
         EXPECT_EQ(pairs[0].value, c.value) << c.list;
     }
+    // The PDF previewer of a first run is in the list too.
+    std::vector<ListPair> viewers = shippedPairs("US_VIEW.LST");
+    EXPECT_TRUE(std::ranges::any_of(viewers, [](const ListPair& p) {
+        return p.display == defaults::ViewerOtherTXT && p.value == defaults::ViewerOther;
+    }));
 }
 
 bool programOnPath(const std::string& program) {
