@@ -6,6 +6,7 @@
 #include "actions/compile_commands.h"
 #include "actions/output_commands.h"
 #include "actions/print_destination.h"
+#include "editor/terminal_editor.h"
 #include "core/command_markers.h"
 #include "core/file_lookup.h"
 #include "core/main_window_messages.h"
@@ -224,7 +225,7 @@ void MainFileActions::openLogFile() {
         return;
     }
     std::string viewer = trim(w.editor.LogFileViewer).empty() ? std::string(kDefaultLogFileViewer) : w.editor.LogFileViewer;
-    services_.launcher.startDirect(viewer + " " + quoteWordIfNeeded(*found), false);
+    startEditorProgram(w.editor, services_.launcher, viewer + " " + quoteWordIfNeeded(*found));
 }
 
 void MainFileActions::redirectPrintDestination() {

@@ -29,7 +29,6 @@ inline constexpr std::string_view SampleDocument = "latexsample.tex";     // in 
 inline constexpr std::string_view BibTeXDatabase = "texmf/bibtex/bib/mybib.bib";  // in OwnTeXTreeDir
 inline constexpr std::string_view ManualPageDir = "/usr/share/man/";
 inline constexpr std::string_view SpellFolder = "SPELL/";                // in the list directory
-inline constexpr std::string_view RedirectFont = "Courier New";
 inline constexpr std::string_view KillProcesses =
     "latexmac;XDvi;gv;Evince;JabRef;okular;Gnuplot;display;Xpdf;Zathura;Tform22;Tform19";
 inline constexpr std::string_view CleanupFiles =

@@ -139,6 +139,7 @@ inline constexpr std::string_view DDEBlockLineNumber = "DDEBlockLineNumber";
 inline constexpr std::string_view DDEBlockCutCommand = "DDEBlockCutCommand";
 inline constexpr std::string_view DDEBlockPasteCommand = "DDEBlockPasteCommand";
 inline constexpr std::string_view StartEditorWithProgram = "StartEditorWithProgram";
+inline constexpr std::string_view RunInTerminal = "RunInTerminal";
 }  // namespace profileKey
 inline constexpr std::string_view kEditorSectionPrefix = "Editor:";
 

@@ -27,7 +27,7 @@ void readFonts(const ConfigFile& c, Workbench& w) {
     w.ScaleFonts = c.flag(key::ScaleFonts, false);
     w.SpeedbarFont = c.text(key::SpeedbarFont, w.ScreenFont);
     w.SpeedbarFontSize = c.integer(key::SpeedbarFontSize, w.ScreenFontSize);
-    w.RedirectFont = c.text(key::RedirectFont, defaults::RedirectFont);
+    w.RedirectFont = c.text(key::RedirectFont, w.RedirectFont);
     w.RedirectFontSize = c.integer(key::RedirectFontSize, 8);
     w.SpellFont = c.text(key::SpellFont, w.ScreenFont);
     w.SpellFontsize = c.integer(key::SpellFontsize, w.ScreenFontSize);
@@ -121,7 +121,9 @@ void readConfiguration(const ConfigFile& c, Workbench& w, const ConfigReadContex
     w.OrvoSelectionsOptionsDir = c.text(key::OrvoSelectionsOptionsDir, w.OrvoBTMDir);
     w.UserSpellDirectory =
         c.text(key::UserSpellDirectory, w.OrvoSelectionsOptionsDir + std::string(defaults::SpellFolder));
-    w.LaTeXMac = c.text(key::LaTeXMac, w.Web2cBINDir + std::string(defaults::LaTeXMacProgram));
+    // A macro program that is not there would fail at every Edit: no default then.
+    std::string latexMac = w.Web2cBINDir + std::string(defaults::LaTeXMacProgram);
+    w.LaTeXMac = c.text(key::LaTeXMac, context.files.fileExists(latexMac) ? latexMac : std::string());
     w.GSView = c.text(key::GSView, detectedOr(w.GSView, defaults::GSView));
     w.BitmapViewer = c.text(key::BitmapViewer, defaults::BitmapViewer);
     w.GraphicsConverter = c.text(key::GraphicsConverter, defaults::GraphicsConverter);

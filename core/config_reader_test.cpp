@@ -126,7 +126,7 @@ const std::vector<KeyCase>& keyCases() {
         {key::OrvoBTMDir, "/srv/orvo/", &Workbench::OrvoBTMDir, "/srv/orvo/", "/opt/orvo/", true},
         {key::OrvoSelectionsOptionsDir, "/srv/lists/", &Workbench::OrvoSelectionsOptionsDir, "/srv/lists/",
          "/opt/orvo/"},
-        {key::LaTeXMac, "/x/latexmac -q", &Workbench::LaTeXMac, "/x/latexmac -q", "/usr/bin/latexmac"},
+        {key::LaTeXMac, "/x/latexmac -q", &Workbench::LaTeXMac, "/x/latexmac -q", ""},
         {key::GSView, "evince", &Workbench::GSView, "evince", "gv", true},
         // UserChoice: files and locations
         {key::MainFileName, "/docs/paper/paper.tex", &Workbench::mainPath, "/docs/paper/", "/home/u/texfiles/"},
@@ -166,7 +166,7 @@ const std::vector<KeyCase>& keyCases() {
         {key::ScreenFontSize, "11", &Workbench::ScreenFontSize, "11", "9", true},
         {key::SpeedbarFont, "Verdana", &Workbench::SpeedbarFont, "Verdana", "Tahoma"},
         {key::SpeedbarFontSize, "10", &Workbench::SpeedbarFontSize, "10", "9"},
-        {key::RedirectFont, "Monospace", &Workbench::RedirectFont, "Monospace", "Courier New"},
+        {key::RedirectFont, "Monospace", &Workbench::RedirectFont, "Monospace", "Courier New", true},
         {key::RedirectFontSize, "12", &Workbench::RedirectFontSize, "12", "8"},
         {key::SpellFont, "Gothic", &Workbench::SpellFont, "Gothic", "Tahoma"},
         {key::SpellFontsize, "14", &Workbench::SpellFontsize, "14", "9"},
@@ -243,6 +243,14 @@ TEST_F(ConfigReaderTest, ProgramAndFolderKeysThatNoFirstRunDetectedTakeTheirDefa
     EXPECT_EQ(workbench.GSView, "xdg-open");
     EXPECT_EQ(workbench.ManualPageDir, "/usr/share/man/");
     EXPECT_EQ(workbench.HelpFilesDir, "/usr/bin/") << "Web2cBINDir";
+}
+
+TEST_F(ConfigReaderTest, TheMacroProgramDefaultsToLatexmacOnlyWhereItIs) {
+    read(std::nullopt);
+    EXPECT_EQ(workbench.LaTeXMac, "") << "no latexmac in Web2cBINDir";
+    files.addFile("/usr/bin/latexmac");
+    read(std::nullopt);
+    EXPECT_EQ(workbench.LaTeXMac, "/usr/bin/latexmac");
 }
 
 TEST_F(ConfigReaderTest, EmptyValueIsEmptyTextNotTheDefault) {

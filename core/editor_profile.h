@@ -27,6 +27,9 @@ struct EditorProfile {
     std::string DDEBlockCutCommand;
     std::string DDEBlockPasteCommand;
     std::string StartEditorWithProgram;
+    // A program for a text terminal: started inside the desktop's terminal
+    // emulator, since the workbench has no terminal to give it.
+    bool RunInTerminal = false;
 };
 
 // What the editor hands over for a block compile, through a request or

@@ -147,13 +147,15 @@ bool Startup::firstRun() {
     w.OwnTeXTreeDir = config.text(key::OwnTeXTreeDir, kNoIniFileMark);
     if (w.OwnTeXTreeDir != kNoIniFileMark && !commandLine_.asksInitialization()) return true;
 
-    w.ScreenFont = services_.desktop.hasFont("Tahoma") ? "Tahoma" : "Arial";
     ScreenSize screen = services_.desktop.screenSize();
     for (ScreenFactor& factor : w.screenFactors) {
         factor.x = defaultScreenFactor(defaults::DesignScreenWidth, screen.width);
         factor.y = defaultScreenFactor(defaults::DesignScreenHeight, screen.height);
     }
-    w.ScreenFont = "Tahoma";
+    // The desktop's own families: a name nobody installed would fall back
+    // to whatever the toolkit picks.
+    w.ScreenFont = services_.desktop.interfaceFontFamily();
+    w.RedirectFont = services_.desktop.fixedPitchFontFamily();
     w.ScreenFontSize = 8;
     w.OrvoLanguage = "US";
     w.charsetName = "WESTERN";

@@ -1,5 +1,6 @@
 #include "dialogs/conversion_dialog.h"
 
+#include "editor/editor_launch.h"
 #include "core/command_words.h"
 #include "core/environment_batch_file.h"
 #include "core/job_state.h"
@@ -111,7 +112,7 @@ void ConversionDialog::showConsole() {
 }
 
 void ConversionDialog::edit(const std::string& path) {
-    context_.launcher.startDirect(context_.workbench.editor.Editor + " " + quoteWord(path), false);
+    openInEditor(context_.workbench, context_.launcher, path);
 }
 
 void ConversionDialog::editInput() { edit(input_); }

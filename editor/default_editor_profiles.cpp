@@ -2,10 +2,11 @@
 
 #include "core/config_file.h"
 #include "core/config_keys.h"
-#include "core/search_path.h"
 #include "core/workbench.h"
 #include "editor/editor_profiles.h"
 #include "editor/editor_startup.h"
+#include "editor/installed_editors.h"
+#include "editor/terminal_editor.h"
 
 namespace orvo {
 namespace {
@@ -20,10 +21,11 @@ std::string sectionOf(const KnownEditor& editor) {
 
 bool writeDefaultEditorProfiles(Workbench& w, ConfigFile& config, const DefaultProfileServices& services) {
     std::string best;
-    for (const KnownEditor& editor : knownEditors()) {
-        std::string folder = findFolderOnPath(std::string(editor.program), services.files, services.environment);
-        if (folder.empty()) continue;
-        ProfileValues values = knownEditorProfile(editor, folder + std::string(editor.program), w, services.files);
+    std::string terminal = findTerminalEmulator(services.files, services.environment);
+    for (const InstalledEditor& found : findInstalledEditors(services.files, services.environment)) {
+        const KnownEditor& editor = *found.editor;
+        ProfileValues values =
+            knownEditorProfile(editor, found.program, w, services.files, found.terminal ? terminal : std::string());
         writeProfileSection(config.document(), sectionOf(editor), values);
         if (best.empty()) best = profileBase(sectionOf(editor));
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/config_file.h"
 #include "core/ini_document.h"
 #include "core/workbench.h"
@@ -66,6 +68,28 @@ TEST_F(DefaultEditorProfilesTest, WithoutEmacsThePlainEditorFoundFirstIsChosen) 
     ASSERT_TRUE(writeProfiles());
     EXPECT_EQ(config().readString("UserChoice", "EditorSection", ""), "Editor:gedit");
     EXPECT_EQ(w.editor.Editor, "/usr/bin/gedit");
+}
+
+TEST_F(DefaultEditorProfilesTest, TerminalEditorsRunInTheTerminalEmulatorFoundAndComeLast) {
+    files.addFile("/usr/bin/emacs-nox");
+    files.links["/usr/bin/emacs"] = "/usr/bin/emacs-nox";
+    files.addFile("/usr/bin/vim");
+    files.addFile("/usr/bin/xterm");
+    ASSERT_TRUE(writeProfiles());
+    IniDocument ini = config();
+    EXPECT_EQ(ini.readString("Editor:Vim_US", "Editor", ""), "/usr/bin/vim");
+    EXPECT_EQ(ini.readString("Editor:Vim_US", "RunInTerminal", ""), "1");
+    EXPECT_EQ(ini.readString("Editor:Vim_US", "EditorClassName", "x"), "");
+    EXPECT_EQ(ini.readString("Editor:Vim_US", "TeXEdit", ""), "xterm -e /usr/bin/vim +%d \"%s\"");
+    EXPECT_EQ(ini.readString("Editor:Emacs_US", "TeXEdit", ""),
+              "xterm -e /usr/bin/emacsclient -t --alternate-editor=emacs +%d \"%s\"");
+    EXPECT_EQ(ini.readString("Editor:Emacs_US", "RunInTerminal", ""), "1");
+    EXPECT_EQ(ini.readString("Editor:gedit_US", "RunInTerminal", "absent"), "absent");
+    EXPECT_EQ(ini.readString("UserChoice", "EditorSection", ""), "Editor:gedit");
+    std::vector<std::string> sections = ini.sectionNames();
+    auto at = [&](const std::string& name) { return std::find(sections.begin(), sections.end(), name) - sections.begin(); };
+    EXPECT_LT(at("Editor:Geany_US"), at("Editor:Emacs_US"));
+    EXPECT_LT(at("Editor:Emacs_US"), at("Editor:Vim_US"));
 }
 
 TEST_F(DefaultEditorProfilesTest, AFileThatCannotBeWrittenIsReported) {

@@ -3,25 +3,21 @@
 #include "core/command_words.h"
 #include "core/workbench.h"
 #include "editor/editor_exchanges.h"
+#include "editor/terminal_editor.h"
 #include "jobs/launcher.h"
 #include "platform/repeating_timer.h"
 
 namespace orvo {
-namespace {
-
-std::string quoted(const std::string& path) { return "\"" + path + "\""; }
-
-}  // namespace
-
 std::string editorCommand(const Workbench& w) {
-    std::string command = w.editor.Editor + " " + quoted(w.mainPath + w.MainFileName);
-    if (!w.CurrentFileName.empty()) command += " " + quoted(w.CurrentFileName);
+    // A double quote in a file name must not split it.
+    std::string command = w.editor.Editor + " " + quoteWord(w.mainPath + w.MainFileName);
+    if (!w.CurrentFileName.empty()) command += " " + quoteWord(w.CurrentFileName);
     return command;
 }
 
 bool openInEditor(const Workbench& w, Launcher& launcher, const std::string& path) {
     // A double quote in a folder name must not split the path.
-    return launcher.startDirect(w.editor.Editor + " " + quoteWord(path), false);
+    return startEditorProgram(w.editor, launcher, w.editor.Editor + " " + quoteWord(path));
 }
 
 EditorStartTimer::EditorStartTimer(Workbench& workbench, RepeatingTimer& timer, Launcher& launcher,
@@ -50,7 +46,7 @@ void EditorStartTimer::tick() {
 void startEditor(Workbench& w, Launcher& launcher, EditorStartTimer& startTimer) {
     if (w.MainFileName.empty()) return;
     launcher.changeFolder(w.mainPath);
-    launcher.startDirect(editorCommand(w), false);
+    startEditorProgram(w.editor, launcher, editorCommand(w));
     if (!w.editor.StartEditorWithProgram.empty()) startTimer.start();
 }
 

@@ -83,6 +83,7 @@ void loadEditorProfile(Workbench& w, const IniDocument& config, ProfileFallback 
         w.editor.*key.field = config.readString(section, key.name, defaults.profile.*key.field);
     }
     w.editor.AutoSave = config.readInteger(section, profileKey::AutoSave, defaults.profile.AutoSave);
+    w.editor.RunInTerminal = config.readInteger(section, profileKey::RunInTerminal, 0) != 0;
     if (fallback == ProfileFallback::Choice) {
         const KnownEditor& plain = *findKnownEditor(kChoiceFallbackEditor);
         defaults.TeXEdit = w.editor.Editor + " " + std::string(plain.lineArguments);
@@ -116,6 +117,8 @@ void writeProfileSection(IniDocument& config, const std::string& section, const 
         if (key.name != profileKey::Editor && key.name != profileKey::EditorClassName)
             config.writeString(section, key.name, values.profile.*key.field);
     }
+    // Only a marked profile carries the key: other sections stay as written.
+    if (values.profile.RunInTerminal) config.writeInteger(section, profileKey::RunInTerminal, 1);
 }
 
 void writeEditorProfile(const Workbench& w, IniDocument& config) {

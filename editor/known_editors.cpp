@@ -3,6 +3,7 @@
 #include "core/path_names.h"
 #include "core/workbench.h"
 #include "core/command_words.h"
+#include "editor/terminal_editor.h"
 #include "platform/file_system.h"
 
 namespace orvo {
@@ -12,12 +13,14 @@ constexpr std::string_view kEmacs = "Emacs";
 
 // Emacs reads the adapter when the workbench starts it; the TeX programs
 // reach a running Emacs through emacsclient, or start one.
-ProfileValues emacsProfile(const std::string& program, const Workbench& w) {
+ProfileValues emacsProfile(const std::string& program, const Workbench& w, bool inTerminal) {
     ProfileValues v;
     EditorProfile& p = v.profile;
     p.Editor = quoteWordIfNeeded(program) + " -l " + quoteWordIfNeeded(w.programDir + std::string(kEmacsAdapterName));
     p.EditorClassName = std::string(kEmacs);
-    v.TeXEdit = folderOf(program) + "emacsclient --alternate-editor=emacs +%d \"%s\"";
+    // In a terminal emacsclient opens its frame there ("-t").
+    v.TeXEdit = folderOf(program) + (inTerminal ? "emacsclient -t" : "emacsclient") +
+                " --alternate-editor=emacs +%d \"%s\"";
     p.DDEEditService = p.DDEBlockService = std::string(kEmacs);
     p.DDEEditTopic = p.DDEBlockTopic = "Editor";
     p.DDEEditQuit = "SaveAndQuit";
@@ -44,6 +47,8 @@ const std::vector<KnownEditor>& knownEditors() {
         {"Xed", "xed", "Xed", "+%d \"%s\""},
         {"Mousepad", "mousepad", "Mousepad", "--line=%d \"%s\""},
         {"VSCode", "code", "Code", "--goto \"%s:%d\""},
+        {"Vim", "vim", "", "+%d \"%s\"", true},
+        {"nano", "nano", "", "+%d \"%s\"", true},
     };
     return editors;
 }
@@ -56,10 +61,11 @@ const KnownEditor* findKnownEditor(std::string_view name) {
 }
 
 ProfileValues knownEditorProfile(const KnownEditor& editor, const std::string& program, const Workbench& w,
-                                 const FileSystem& files) {
+                                 const FileSystem& files, const std::string& terminalEmulator) {
+    bool inTerminal = !terminalEmulator.empty();
     ProfileValues v;
     if (editor.name == kEmacs) {
-        v = emacsProfile(program, w);
+        v = emacsProfile(program, w, inTerminal);
     } else {
         EditorProfile& p = v.profile;
         p.Editor = quoteWordIfNeeded(program);
@@ -74,6 +80,11 @@ ProfileValues knownEditorProfile(const KnownEditor& editor, const std::string& p
     p.AutoSave = 10;
     p.DDEBlockFileNameMode = p.DDEBlockLineNumberMode = "Request";
     if (!w.LaTeXMac.empty() && files.fileExists(w.LaTeXMac)) p.StartEditorWithProgram = w.LaTeXMac;
+    if (inTerminal) {
+        p.RunInTerminal = true;
+        p.EditorClassName.clear();
+        v.TeXEdit = terminalLine(terminalEmulator, v.TeXEdit);
+    }
     return v;
 }
 

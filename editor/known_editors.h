@@ -20,6 +20,8 @@ struct KnownEditor {
     std::string_view className;  // X11 WM_CLASS
     // What follows the program in `TeXEdit`; "%d" the line, "%s" the file.
     std::string_view lineArguments;
+    // A program for a text terminal only.
+    bool terminal = false;
 };
 
 const std::vector<KnownEditor>& knownEditors();
@@ -35,9 +37,12 @@ struct ProfileValues {
 inline constexpr std::string_view kEmacsAdapterName = "orvo-dde.el";
 
 // The profile of `editor` started as `program` (a path, or a name found on
-// PATH). The macro program follows the editor only where it exists.
+// PATH). The macro program follows the editor only where it exists. With a
+// `terminalEmulator` the profile is marked to run in a terminal, and the
+// TeX programs open the file through that emulator too; a terminal has no
+// window class of its own to recognise the editor by.
 ProfileValues knownEditorProfile(const KnownEditor& editor, const std::string& program, const Workbench& workbench,
-                                 const FileSystem& files);
+                                 const FileSystem& files, const std::string& terminalEmulator = {});
 
 // The editor of that name, or nothing.
 const KnownEditor* findKnownEditor(std::string_view name);

@@ -13,7 +13,10 @@ class Desktop {
 public:
     virtual ~Desktop() = default;
     virtual ScreenSize screenSize() const = 0;
-    virtual bool hasFont(const std::string& family) const = 0;
+    // The families the desktop uses for its own windows and for fixed-pitch
+    // text: both installed, whatever the desktop.
+    virtual std::string interfaceFontFamily() const = 0;
+    virtual std::string fixedPitchFontFamily() const = 0;
 };
 
 }  // namespace orvo

@@ -159,7 +159,9 @@ TEST(StartupFirstRunTest, TakesPlaceWithoutOwnTreeOrWhenAsked) {
         EXPECT_EQ(rig.files.readFile(kUserIni) != before, c.firstRun) << c.name;
         if (c.firstRun) {
             EXPECT_EQ(rig.written(kUserIni, key::OwnTeXTreeDir), kOwnTree) << c.name;
-            EXPECT_EQ(rig.written(kUserIni, key::ScreenFont), "Tahoma") << c.name;
+            EXPECT_EQ(rig.written(kUserIni, key::ScreenFont), "DejaVu Sans") << c.name;
+            EXPECT_EQ(rig.written(kUserIni, key::RedirectFont), "DejaVu Sans Mono") << c.name;
+            EXPECT_EQ(rig.written(kUserIni, key::LaTeXMac), "") << "no latexmac here; " << c.name;
         }
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <set>
+#include <string>
 
 #include "platform/desktop.h"
 
@@ -8,10 +8,12 @@ namespace orvo {
 class FakeDesktop : public Desktop {
 public:
     ScreenSize screen {1600, 1200};
-    std::set<std::string> fonts;
+    std::string interfaceFont = "DejaVu Sans";
+    std::string fixedPitchFont = "DejaVu Sans Mono";
 
     ScreenSize screenSize() const override { return screen; }
-    bool hasFont(const std::string& family) const override { return fonts.count(family) > 0; }
+    std::string interfaceFontFamily() const override { return interfaceFont; }
+    std::string fixedPitchFontFamily() const override { return fixedPitchFont; }
 };
 
 }  // namespace orvo

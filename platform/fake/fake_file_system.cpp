@@ -58,8 +58,11 @@ int FakeFileSystem::writesTo(const std::string& path) const {
     return count;
 }
 
+// Follows a link as stat() does: a link to a file is a file here.
 bool FakeFileSystem::fileExists(const std::string& path) const {
-    return files.count(path) > 0 || unreadable.count(path) > 0;
+    std::string target = path;
+    for (int step = 0; step < 8 && links.count(target); ++step) target = links.at(target);
+    return files.count(target) > 0 || unreadable.count(target) > 0;
 }
 
 // Follows a link as stat() does: a link to a folder is a folder here.

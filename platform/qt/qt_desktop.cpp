@@ -14,8 +14,14 @@ ScreenSize QtDesktop::screenSize() const {
     return {size.width(), size.height()};
 }
 
-bool QtDesktop::hasFont(const std::string& family) const {
-    return QFontDatabase::families().contains(QString::fromStdString(family), Qt::CaseInsensitive);
+// Qt resolves both through the platform theme or fontconfig ("monospace"
+// for the fixed one), so the family names a font that is installed.
+std::string QtDesktop::interfaceFontFamily() const {
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
+}
+
+std::string QtDesktop::fixedPitchFontFamily() const {
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family().toStdString();
 }
 
 }  // namespace orvo

@@ -6,7 +6,8 @@ namespace orvo {
 class QtDesktop : public Desktop {
 public:
     ScreenSize screenSize() const override;
-    bool hasFont(const std::string& family) const override;
+    std::string interfaceFontFamily() const override;
+    std::string fixedPitchFontFamily() const override;
 };
 
 }  // namespace orvo
