@@ -102,11 +102,7 @@ QLineEdit* ConversionForm::fileField(const char* name, const char* chooserName, 
     auto* field = new QLineEdit(this);
     field->setObjectName(name);
     field->setReadOnly(true);
-    auto* button = new QPushButton("...", this);
-    button->setObjectName(chooserName);
-    button->setAutoDefault(false);
-    // As narrow as the main window's browse buttons.
-    button->setMaximumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 16);
+    QPushButton* button = browseButton(this, chooserName);
     auto* filter = new ActionControlFilter(this, [this, choose](QWidget*, ButtonRole, MenuAnchor) { (logic_.*choose)(); });
     filter->addField(field);
     filter->addButton(button);

@@ -89,10 +89,11 @@ GraphicsForm::GraphicsForm(DialogContext& context, std::function<void()> showCon
     convert_ = new ActionButton(QString(), this);
     convert_->setObjectName("RxSpeedButton1");
     convert_->setAutoDefault(false);
-    displayInput_ = button("BitBtn4", QString());
-    displayOutput_ = button("BitBtn5", QString());
-    manual_ = button("BitBtn3", "?");
-    ok_ = button("SpeedButton8", QString());
+    displayInput_ = dialogButton(this, "BitBtn4");
+    displayOutput_ = dialogButton(this, "BitBtn5");
+    manual_ = dialogButton(this, "BitBtn3");
+    manual_->setText("?");
+    ok_ = dialogButton(this, "SpeedButton8");
     for (QPushButton* each : {static_cast<QPushButton*>(convert_), displayInput_, displayOutput_, manual_, ok_})
         buttons->addWidget(each);
     grid->addLayout(buttons, 5, 0, 1, 3);
@@ -122,21 +123,12 @@ GraphicsForm::GraphicsForm(DialogContext& context, std::function<void()> showCon
     applyTexts();
 }
 
-QPushButton* GraphicsForm::button(const char* name, const QString& text) {
-    auto* made = new QPushButton(text, this);
-    made->setObjectName(name);
-    made->setAutoDefault(false);
-    return made;
-}
-
 QLineEdit* GraphicsForm::fileField(const char* name, const char* buttonName, void (GraphicsDialog::*choose)(),
                                    void (GraphicsDialog::*identify)()) {
     auto* field = new QLineEdit(this);
     field->setObjectName(name);
     field->setReadOnly(true);
-    QPushButton* chooser = button(buttonName, "...");
-    // As narrow as the main window's browse buttons.
-    chooser->setMaximumWidth(chooser->fontMetrics().horizontalAdvance(chooser->text()) + 16);
+    QPushButton* chooser = browseButton(this, buttonName);
     auto* filter = new ActionControlFilter(this, [this, choose, identify](QWidget*, ButtonRole role, MenuAnchor) {
         if (role == ButtonRole::Alternative) (logic_.*identify)();
         else (logic_.*choose)();

@@ -36,7 +36,6 @@ private:
     // button identifies its file, and the chooser's button beside it.
     QLineEdit* fileField(const char* name, const char* buttonName, void (GraphicsDialog::*choose)(),
                          void (GraphicsDialog::*identify)());
-    QPushButton* button(const char* name, const QString& text);
 
     GraphicsDialog logic_;
     QLabel* inputLabel_ = nullptr;

@@ -22,6 +22,13 @@ QPushButton* dialogButton(QWidget* parent, const char* name) {
     return made;
 }
 
+QPushButton* browseButton(QWidget* parent, const char* name) {
+    QPushButton* made = dialogButton(parent, name);
+    made->setText("...");
+    made->setMaximumWidth(made->fontMetrics().horizontalAdvance(made->text()) + 16);
+    return made;
+}
+
 QString UtilityDialogForm::uiText(int line, const char* fallback) const {
     const std::vector<std::string>& lines = frame_.context().workbench.uiStrings;
     if (line >= 0 && line < int(lines.size())) {

@@ -38,6 +38,8 @@ private:
 
 // A dialog's push button named `name`: Enter in a field does not click it.
 QPushButton* dialogButton(QWidget* parent, const char* name);
+// A chooser's "..." button beside its field, as narrow as the main window's.
+QPushButton* browseButton(QWidget* parent, const char* name);
 
 // A form as the dialog set drives it; the form goes when the set lets it go.
 class FormWindow : public UtilityWindow {
