@@ -33,11 +33,10 @@ constexpr const char* kEnglish[kEntryCount] = {
 
 class Words {
 public:
-    explicit Words(const std::vector<std::string>& uiStrings) : texts_(windowMessages("JobResult", uiStrings)) {}
+    explicit Words(const std::vector<std::string>& uiStrings) : uiStrings_(uiStrings) {}
 
     std::string text(Entry entry) const {
-        std::size_t at = std::size_t(entry);
-        return at < texts_.size() && !trim(texts_[at]).empty() ? texts_[at] : kEnglish[at];
+        return windowMessage("JobResult", uiStrings_, std::size_t(entry), kEnglish[std::size_t(entry)]);
     }
     std::string counted(int count, Entry one, Entry many) const {
         return count == 1 ? text(one) : fillOneValueTemplate(text(many), std::to_string(count));
@@ -50,7 +49,7 @@ public:
     }
 
 private:
-    std::vector<std::string> texts_;
+    const std::vector<std::string>& uiStrings_;
 };
 
 }  // namespace

@@ -107,4 +107,14 @@ std::vector<std::string> windowMessages(std::string_view window, const std::vect
     return messagesFromLines(windowMessageLines(uiTextIndex(), window), uiStrings);
 }
 
+std::string messageOr(const std::vector<std::string>& messages, std::size_t entry, std::string_view fallback) {
+    std::string text = entry < messages.size() ? trim(messages[entry]) : std::string();
+    return text.empty() ? std::string(fallback) : text;
+}
+
+std::string windowMessage(std::string_view window, const std::vector<std::string>& uiStrings, std::size_t entry,
+                          std::string_view fallback) {
+    return messageOr(windowMessages(window, uiStrings), entry, fallback);
+}
+
 }  // namespace orvo

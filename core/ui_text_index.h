@@ -37,5 +37,11 @@ std::vector<int> windowMessageLines(const std::vector<UiTextEntry>& index, std::
 std::vector<std::string> messagesFromLines(const std::vector<int>& lines, const std::vector<std::string>& uiStrings);
 // The window's message list (per the compiled-in index) taken from `uiStrings`.
 std::vector<std::string> windowMessages(std::string_view window, const std::vector<std::string>& uiStrings);
+// Entry `entry` of a message list without its surrounding blanks, or
+// `fallback` when the list has no text there.
+std::string messageOr(const std::vector<std::string>& messages, std::size_t entry, std::string_view fallback);
+// The same for the window's list in `uiStrings`.
+std::string windowMessage(std::string_view window, const std::vector<std::string>& uiStrings, std::size_t entry,
+                          std::string_view fallback);
 
 }  // namespace orvo

@@ -25,17 +25,12 @@ constexpr std::string_view kProfileEditor = "&editor";
 constexpr const char* kManualName = "BIBTEX.PS";
 constexpr const char* kTexLiveManual = "bibtex/base/btxdoc.pdf";
 
-std::string lineOr(const std::vector<std::string>& lines, std::size_t entry, const char* fallback) {
-    if (entry < lines.size() && !trim(lines[entry]).empty()) return trim(lines[entry]);
-    return fallback;
-}
-
 }  // namespace
 
 BibtexChooserTexts bibtexChooserTexts(const std::vector<std::string>& uiStrings) {
     const std::vector<std::string> lines = windowMessages("TForm3", uiStrings);
-    return {lineOr(lines, 0, "BibTeX databases"), lineOr(lines, 1, "All files"),
-            lineOr(lines, 2, "Choose bibliography file")};
+    return {messageOr(lines, 0, "BibTeX databases"), messageOr(lines, 1, "All files"),
+            messageOr(lines, 2, "Choose bibliography file")};
 }
 
 std::string bibtexRunCommand(const Workbench& w, std::string_view options) {

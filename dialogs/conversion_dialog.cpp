@@ -59,8 +59,7 @@ void ConversionDialog::select(int index) {
 }
 
 std::string ConversionDialog::message(std::size_t entry, const char* fallback) const {
-    std::string text = entry < messages_.size() ? trim(messages_[entry]) : std::string();
-    return text.empty() ? fallback : text;
+    return messageOr(messages_, entry, fallback);
 }
 
 void ConversionDialog::chooseInput() {

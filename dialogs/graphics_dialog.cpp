@@ -47,8 +47,7 @@ GraphicsDialog::GraphicsDialog(DialogContext& context, GraphicsView& view, std::
 
 std::string GraphicsDialog::text(GraphicsText which) const {
     const std::size_t entry = std::size_t(which);
-    std::string line = entry < messages_.size() ? trim(messages_[entry]) : std::string();
-    return line.empty() ? kFallbackTexts[entry] : line;
+    return messageOr(messages_, entry, kFallbackTexts[entry]);
 }
 
 void GraphicsDialog::open() {
