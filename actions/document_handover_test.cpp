@@ -24,7 +24,9 @@ TEST(DocumentHandover, TheTextCarriesTheMainAndTheCurrentFileAsLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(handoverText(c.document), c.text);
-        if (c.text) EXPECT_EQ(handedDocumentOf(*c.text), c.document);
+        if (c.text) {
+            EXPECT_EQ(handedDocumentOf(*c.text), c.document);
+        }
     }
 }
 

@@ -79,7 +79,9 @@ TEST(TerminalEditor, AMarkedProfileStartsInTheFirstEmulatorThatStarts) {
         for (const auto& s : rig.processes.starts) starts.push_back(s.argv);
         EXPECT_EQ(starts, c.starts) << c.what;
         ASSERT_EQ(rig.ui.shown.size(), c.box.empty() ? 0u : 1u) << c.what;
-        if (!c.box.empty()) EXPECT_EQ(rig.ui.shown[0].text, c.box) << c.what;
+        if (!c.box.empty()) {
+            EXPECT_EQ(rig.ui.shown[0].text, c.box) << c.what;
+        }
     }
 }
 

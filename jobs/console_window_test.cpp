@@ -253,7 +253,9 @@ TEST_F(ConsoleWindowTest, AJobThatFailsKeepsTheWindowOpenAndSaysHowItEnded) {
         ASSERT_TRUE(endedAndHandled());
         EXPECT_EQ(view.shown, *c.said != '\0');
         EXPECT_FALSE(workbench.jobs.compileBusy) << "the next compile may start";
-        if (*c.said) EXPECT_EQ(lastLineOf(console.output()), c.said);
+        if (*c.said) {
+            EXPECT_EQ(lastLineOf(console.output()), c.said);
+        }
         console.close();
     }
 }

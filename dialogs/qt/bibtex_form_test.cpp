@@ -158,7 +158,9 @@ TEST(BibtexForm, EveryControlHasANameForScreenReadersAndTheTabOrderFollowsTheRow
         auto* widget = rig.control<QWidget>(object);
         ASSERT_TRUE(widget);
         EXPECT_EQ(widget->accessibleName().toStdString(), name);
-        if (previous) EXPECT_EQ(nextTabStop(previous), widget) << object;
+        if (previous) {
+            EXPECT_EQ(nextTabStop(previous), widget) << object;
+        }
         previous = widget;
     }
     EXPECT_TRUE(rig.control("Button1")->isDefault());
