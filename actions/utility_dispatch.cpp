@@ -100,10 +100,7 @@ void UtilityDispatcher::dispatch(const std::string& value, const DialogOpener& o
     else runTemplate(value);
     // A dialog gives the style back when it closes; everything else here has
     // ended or runs in a window of its own.
-    if (stayOnTop && !dialogOpened) {
-        view.setStayOnTop(true);
-        if (!w.Menubar) services_.windowShell.reapplyLayout();
-    }
+    if (stayOnTop && !dialogOpened) restoreStayOnTop(w, view, services_.windowShell);
     view.lockUpdates(false);
     if (!w.ShowOnTaskBar) services_.windowShell.hideTaskBarButton();
 }

@@ -4,6 +4,9 @@
 // call it; the shell implements it.
 namespace orvo {
 
+class MainWindowView;
+struct Workbench;
+
 class MainWindowShell {
 public:
     virtual ~MainWindowShell() = default;
@@ -28,5 +31,10 @@ public:
     void recordWindowPlace() override {}
     void hideTaskBarButton() override {}
 };
+
+// After a dialog or a job that took it away: the main window's stay-on-top
+// style back when its "Stay on top" box is ticked, and its layout anew
+// unless it shows the speedbar.
+void restoreStayOnTop(const Workbench& workbench, MainWindowView& view, MainWindowShell& shell);
 
 }  // namespace orvo

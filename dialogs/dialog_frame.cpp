@@ -23,10 +23,7 @@ void DialogFrame::closing(int width, int height) {
     Workbench& w = context_.workbench;
     storeSizeFactors(w, design_, width, height, context_.desktop.screenSize());
     context_.dialogs.setOpenDialogNumber(kMainWindowNumber);
-    if (w.StayOnTop) {
-        context_.mainWindow.setStayOnTop(true);
-        if (!w.Menubar) context_.shell.reapplyLayout();
-    }
+    restoreStayOnTop(w, context_.mainWindow, context_.shell);
     context_.dialogs.closed(design_.number, kept_);
 }
 

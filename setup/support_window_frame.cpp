@@ -23,12 +23,7 @@ DialogGeometry SupportWindowFrame::opening(int width, int height) {
 
 void SupportWindowFrame::activated() { context_.dialogs.setOpenDialogNumber(design_.number); }
 
-void SupportWindowFrame::confirmed() {
-    const Workbench& w = context_.workbench;
-    if (!w.StayOnTop) return;
-    context_.mainWindow.setStayOnTop(true);
-    if (!w.Menubar) context_.shell.reapplyLayout();
-}
+void SupportWindowFrame::confirmed() { restoreStayOnTop(context_.workbench, context_.mainWindow, context_.shell); }
 
 void SupportWindowFrame::closing(int width, int height) {
     storeSizeFactors(context_.workbench, design_, width, height, context_.desktop.screenSize());
