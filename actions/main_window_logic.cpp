@@ -82,6 +82,7 @@ void MainWindowLogic::activate(MainControl control, ButtonRole role, MenuAnchor 
         case MainControl::Previewer: return choose(ChooserPurpose::Previewer);
         case MainControl::BibTeXEditor: return choose(ChooserPurpose::BibTeXEditor);
         case MainControl::Editor: return call(hooks.chooseEditor);
+        case MainControl::PrinterOptions: return services_.dialogs.openPrinterOptions();
         default: break;
     }
 }

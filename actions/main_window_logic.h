@@ -39,6 +39,8 @@ enum class MainControl {
     Previewer,
     BibTeXEditor,
     Editor,
+    // "Show printer options" beside the printer options field.
+    PrinterOptions,
 };
 
 enum class ProgramOption {

@@ -82,6 +82,7 @@ TEST_F(MainWindowLogicTest, EachButtonRunsItsActionOrItsAlternative) {
         {MainControl::Previewer, A::Action, {}, {}, 1, 0, 0},
         {MainControl::Previewer, A::Alternative, {}, {}, 0, 0, 0},
         {MainControl::Editor, A::Action, {}, {"chooseEditor"}, 0, 0, 0},
+        {MainControl::PrinterOptions, A::Action, {}, {"printerOptions"}, 0, 0, 0},
     };
     for (const Case& c : cases) {
         jobs.calls.clear();

@@ -6,6 +6,7 @@
 
 #include "core/qt/qt_text_target.h"
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 #include "core/compile_settings.h"
 #include "dialogs/qt/cleanup_window.h"
@@ -18,6 +19,7 @@
 #include "dialogs/qt/metafont_form.h"
 #include "dialogs/qt/metapost_form.h"
 #include "dialogs/qt/run_form.h"
+#include "dialogs/qt/printer_options_form.h"
 #include "editor/editor_choice.h"
 #include "editor/texedit_call.h"
 #include "editor/spell_check.h"
@@ -123,6 +125,22 @@ void provideDialogs(WorkbenchWindows& w) {
     });
     w.dialogs.provide(kGraphicsDialogNumber, [&w, consoleWithoutJob] {
         return std::make_unique<FormWindow>(new GraphicsForm(w.dialogContext, consoleWithoutJob, &w.window));
+    });
+    w.dialogs.provide(kPrinterOptionsDialogNumber, [&w] {
+        auto mainControl = [&w](MainControl control) {
+            return [&w, control] { w.logic.activate(control, ButtonRole::Action, {}); };
+        };
+        PrinterOptionsServices services;
+        services.print = mainControl(MainControl::Print);
+        services.choosePrinterType = mainControl(MainControl::PrinterType);
+        services.choosePrintDestination = mainControl(MainControl::PrintDestination);
+        services.manualRenderer = &w.services.programs;
+        services.manualFolder =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation).toStdString() + "/orvo/man/";
+        PrinterOptionsHelp help {[&w](int context) { w.help.showHelp(context); }, [&w] { w.help.showAbout(); },
+                                 [&w] { w.help.showSupportReport(); }};
+        return std::make_unique<FormWindow>(
+            new PrinterOptionsForm(w.dialogContext, std::move(services), std::move(help), &w.window));
     });
     w.dialogs.provideExisting(kConsoleWindowNumber, [&w] {
         if (!w.consoleForm.isVisible()) return;

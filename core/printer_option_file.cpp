@@ -23,23 +23,21 @@ std::string lineValue(std::string_view line) {
     return trim(equals == std::string_view::npos ? line : line.substr(equals + 1));
 }
 
-// `folder` + `name` + `extension` when such a file exists in any case, else
-// the same for the DVIPS default (in any case too).
-std::string printerFile(const FileSystem& files, const std::string& folder, const std::string& program,
-                        const std::string& extension) {
+std::string manualPage(const Workbench& w, const FileSystem& files, const std::string& program) {
+    std::string named = trim(w.printerSettings.switches[PrinterSwitch::ManPage]);
+    if (!named.empty()) return folderOf(named).empty() ? w.ManualPageDir + named : named;
+    return printerDataFile(files, w.ManualPageDir, program, ".PS");
+}
+
+}  // namespace
+
+std::string printerDataFile(const FileSystem& files, const std::string& folder, const std::string& program,
+                            const std::string& extension) {
     if (!program.empty()) {
         if (auto found = findFileIgnoringCase(files, folder + program + extension)) return *found;
     }
     return existingOrDerivedName(files, folder + std::string(kDefaultProgram) + extension);
 }
-
-std::string manualPage(const Workbench& w, const FileSystem& files, const std::string& program) {
-    std::string named = trim(w.printerSettings.switches[PrinterSwitch::ManPage]);
-    if (!named.empty()) return folderOf(named).empty() ? w.ManualPageDir + named : named;
-    return printerFile(files, w.ManualPageDir, program, ".PS");
-}
-
-}  // namespace
 
 PrinterSwitchTable parsePrinterOptionFile(std::string_view text) {
     PrinterSwitchTable table;
@@ -63,7 +61,7 @@ std::string printerProgramName(std::string_view printer) {
 }
 
 std::string printerOptionFilePath(const Workbench& w, const FileSystem& files) {
-    return printerFile(files, w.OrvoSelectionsOptionsDir, printerProgramName(w.Printer), ".OPT");
+    return printerDataFile(files, w.OrvoSelectionsOptionsDir, printerProgramName(w.Printer), ".OPT");
 }
 
 void readPrinterOptionFile(Workbench& w, const FileSystem& files) {

@@ -22,6 +22,11 @@ PrinterSwitchTable parsePrinterOptionFile(std::string_view text);
 // "dvilj4").
 std::string printerProgramName(std::string_view printer);
 
+// A data file of the chosen printer: `folder` + `program` + `extension` when
+// it exists (in any case), else the same for DVIPS, the default driver.
+std::string printerDataFile(const FileSystem& files, const std::string& folder, const std::string& program,
+                            const std::string& extension);
+
 // The option file of the chosen printer: `OrvoSelectionsOptionsDir` +
 // program + ".OPT" when it exists (in any case), else DVIPS.OPT there.
 std::string printerOptionFilePath(const Workbench& workbench, const FileSystem& files);

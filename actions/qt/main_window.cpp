@@ -274,7 +274,17 @@ QWidget* MainWindow::buildOutputPage() {
     labels_[options] = caption;
     readingOrder_.push_back(options);
     grid->addWidget(caption, 3, 0);
-    grid->addWidget(options, 3, 1, 1, 2);
+    grid->addWidget(options, 3, 1);
+    auto* showOptions = new QToolButton;
+    showOptions->setObjectName("BitBtn10");
+    showOptions->setText("...");
+    showOptions->setToolTip("Show printer options");
+    showOptions->setAccessibleName(showOptions->toolTip());
+    showOptions->setFocusPolicy(Qt::StrongFocus);
+    controls_[showOptions] = MainControl::PrinterOptions;
+    filter_->addButton(showOptions);
+    readingOrder_.push_back(showOptions);
+    grid->addWidget(showOptions, 3, 2);
     choices_[ChoiceField::PrinterOptions] = options;
     grid->setRowStretch(4, 1);
     layout->addLayout(grid, 1);

@@ -188,6 +188,7 @@ TEST_F(MainWindowInputTest, ABrowseButtonChoosesOnceForTheAccessiblePressAndTheK
     const Row rows[] = {
         {"BitBtn1", MainPage::MainMenu, "fileDialog"},
         {"BitBtn7", MainPage::Output, "chooser"},
+        {"BitBtn10", MainPage::Output, "printerOptions"},
     };
     for (const Row& row : rows) {
         window.selectPage(row.page);

@@ -39,8 +39,8 @@ TEST(MainWindowKeyboard, TabFollowsEachPagesReadingOrder) {
                       "Button1", "Button3", "SpeedButton5", "Button6", "Button8"} +
              helpAndQuit},
         {MainPage::Output,
-         QStringList {"Edit7", "BitBtn7", "Edit3", "BitBtn6", "Edit6", "BitBtn5", "Edit9", "Button2", "Button4",
-                      "RxSpeedButton2"} +
+         QStringList {"Edit7", "BitBtn7", "Edit3", "BitBtn6", "Edit6", "BitBtn5", "Edit9", "BitBtn10", "Button2",
+                      "Button4", "RxSpeedButton2"} +
              helpAndQuit},
         {MainPage::Utilities, QStringList {"Edit8", "BitBtn9", "edit5", "BitBtn8", "ListBox1"} + helpAndQuit},
         // The speedbar's face is not offered yet, its layout choices are hidden.

@@ -30,8 +30,6 @@ constexpr int kCaptionLine = 337;
 constexpr const char* kRunHint = "Run BibTeX on file $s";
 constexpr const char* kEditHint = "Edit BibTeX file using $s";
 
-QString plain(QString text) { return text.remove('&'); }
-
 }  // namespace
 
 BibtexForm::BibtexForm(DialogContext& context, std::function<void()> showConsole, QWidget* parent)
@@ -130,12 +128,12 @@ void BibtexForm::applyTexts() {
     choose_->setToolTip(uiText(kChooserTitleLine, "Choose bibliography file"));
     // Screen readers name each control by its caption or label.
     setAccessibleName(windowTitle());
-    bibliography_->setAccessibleName(plain(bibliographyLabel_->text()));
-    options_->setAccessibleName(plain(optionsLabel_->text()));
+    bibliography_->setAccessibleName(withoutMnemonic(bibliographyLabel_->text()));
+    options_->setAccessibleName(withoutMnemonic(optionsLabel_->text()));
     choose_->setAccessibleName(choose_->toolTip());
     actions_->setAccessibleName(actions_->title());
     for (QPushButton* button : {run_, static_cast<QPushButton*>(log_), edit_, ok_})
-        button->setAccessibleName(plain(button->text()));
+        button->setAccessibleName(withoutMnemonic(button->text()));
     logic_.takeTexts(kRunHint, kEditHint);
 }
 

@@ -26,8 +26,6 @@ constexpr int kEditOutputLine = 350;
 constexpr int kOkLine = 351;
 constexpr int kCaptionLine = 354;
 
-QString withoutMnemonic(QString text) { return text.remove('&'); }
-
 }  // namespace
 
 ConversionForm::ConversionForm(DialogContext& context, std::function<void()> showConsole, QWidget* parent)

@@ -35,8 +35,6 @@ constexpr int kOkLine = 373;
 constexpr int kOkHintLine = 374;
 constexpr int kCaptionLine = 382;
 
-QString withoutMnemonic(QString text) { return text.remove('&'); }
-
 }  // namespace
 
 GraphicsForm::GraphicsForm(DialogContext& context, std::function<void()> showConsole, QWidget* parent)

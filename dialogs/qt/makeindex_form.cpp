@@ -47,30 +47,13 @@ constexpr Named kSwitches[] = {{"CheckBox2", "ena&ble letter ordering"}, {"Check
 constexpr const char* kFields[] = {"Edit7", "Edit4", "Edit5", "Edit6"};
 constexpr int kFieldLabel[] = {6, 3, 4, 5};
 
-QLineEdit* lineEdit(QWidget* parent, const char* name, bool readOnly) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(readOnly);
-    return edit;
-}
-
-QString plain(QString text) { return text.remove('&'); }
-
-void setTextKeepingCursor(QLineEdit* edit, const std::string& text) {
-    const QString wanted = QString::fromStdString(text);
-    if (edit->text() == wanted) return;
-    const int cursor = edit->cursorPosition();
-    edit->setText(wanted);
-    edit->setCursorPosition(std::min(cursor, int(wanted.size())));
-}
-
 }  // namespace
 
 MakeIndexForm::MakeIndexForm(DialogContext& context, std::function<void()> showConsole, QWidget* parent)
     : UtilityDialogForm(context, kMakeIndexDesign, false, parent),
       logic_(context, *this,
              {std::move(showConsole), [this](MakeIndexText which) {
-                  return plain(uiText(kFirstMessageLine + int(which), "")).toStdString();
+                  return withoutMnemonic(uiText(kFirstMessageLine + int(which), "")).toStdString();
               }}) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -89,9 +72,9 @@ MakeIndexForm::MakeIndexForm(DialogContext& context, std::function<void()> showC
 
 QLayout* MakeIndexForm::buildFields() {
     auto* grid = new QGridLayout;
-    indexFile_ = lineEdit(this, "edit1", true);
-    options_ = lineEdit(this, "Edit3", false);
-    wordList_ = lineEdit(this, "Edit2", true);
+    indexFile_ = dialogLineEdit(this, "edit1", true);
+    options_ = dialogLineEdit(this, "Edit3", false);
+    wordList_ = dialogLineEdit(this, "Edit2", true);
     chooseIndex_ = dialogButton(this, "BitBtn3");
     manual_ = dialogButton(this, "BitBtn1");
     chooseWordList_ = dialogButton(this, "BitBtn2");
@@ -124,7 +107,7 @@ void MakeIndexForm::buildOptions() {
     }
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         // Style, log and output are chosen; the initial page is typed.
-        fields_[i] = lineEdit(optionsBox_, kFields[i], i != std::size_t(IndexField::InitialPage));
+        fields_[i] = dialogLineEdit(optionsBox_, kFields[i], i != std::size_t(IndexField::InitialPage));
         QLabel* label = labels_[std::size_t(kFieldLabel[i])];
         label->setParent(optionsBox_);
         label->setBuddy(fields_[i]);
@@ -251,9 +234,9 @@ void MakeIndexForm::applyTexts() {
     options_->setToolTip(uiText(kOptionsHintLine, "Options passed to MakeIndex"));
     // The fields are named after their labels for screen readers.
     QLineEdit* named[] = {indexFile_, options_, wordList_};
-    for (std::size_t i = 0; i < std::size(named); ++i) named[i]->setAccessibleName(plain(labels_[i]->text()));
+    for (std::size_t i = 0; i < std::size(named); ++i) named[i]->setAccessibleName(withoutMnemonic(labels_[i]->text()));
     for (std::size_t i = 0; i < fields_.size(); ++i)
-        fields_[i]->setAccessibleName(plain(labels_[std::size_t(kFieldLabel[i])]->text()));
+        fields_[i]->setAccessibleName(withoutMnemonic(labels_[std::size_t(kFieldLabel[i])]->text()));
 }
 
 void MakeIndexForm::changeEvent(QEvent* event) {

@@ -11,18 +11,12 @@
 #include "actions/qt/action_control_filter.h"
 
 namespace orvo {
-namespace {
-
-QString plain(QString text) { return text.remove('&'); }
-
-}  // namespace
-
 SourceToolForm::SourceToolForm(DialogContext& context, DialogDesign design, SourceToolFormTexts texts,
                                QWidget* parent)
     : UtilityDialogForm(context, design, false, parent), texts_(texts) {}
 
 SourceToolTexts SourceToolForm::messageTexts() {
-    return [this](int entry) { return plain(uiText(texts_.messageLine + entry, "")).toStdString(); };
+    return [this](int entry) { return withoutMnemonic(uiText(texts_.messageLine + entry, "")).toStdString(); };
 }
 
 void SourceToolForm::build(SourceToolDialog& logic, std::function<void()> run, std::vector<SourceToolButton> buttons) {
@@ -123,8 +117,8 @@ void SourceToolForm::applyTexts() {
     // Buttons are named for screen readers by their hints, the fields by
     // their labels.
     for (QPushButton* each : {choose_, manual_}) each->setAccessibleName(each->toolTip());
-    source_->setAccessibleName(plain(sourceLabel_->text()));
-    options_->setAccessibleName(plain(optionsLabel_->text()));
+    source_->setAccessibleName(withoutMnemonic(sourceLabel_->text()));
+    options_->setAccessibleName(withoutMnemonic(optionsLabel_->text()));
 }
 
 void SourceToolForm::showSource(const std::string& path) { source_->setText(QString::fromStdString(path)); }

@@ -1,5 +1,6 @@
 #include "dialogs/qt/utility_dialog_form.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <QEvent>
@@ -28,6 +29,23 @@ QPushButton* browseButton(QWidget* parent, const char* name) {
     made->setMaximumWidth(made->fontMetrics().horizontalAdvance(made->text()) + 16);
     return made;
 }
+
+QLineEdit* dialogLineEdit(QWidget* parent, const char* name, bool readOnly) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(readOnly);
+    return edit;
+}
+
+void setTextKeepingCursor(QLineEdit* edit, const std::string& text) {
+    const QString wanted = QString::fromStdString(text);
+    if (edit->text() == wanted) return;
+    const int cursor = edit->cursorPosition();
+    edit->setText(wanted);
+    edit->setCursorPosition(std::min(cursor, int(wanted.size())));
+}
+
+QString withoutMnemonic(QString caption) { return caption.remove('&'); }
 
 QString UtilityDialogForm::uiText(int line, const char* fallback) const {
     const std::vector<std::string>& lines = frame_.context().workbench.uiStrings;

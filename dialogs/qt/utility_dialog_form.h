@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QLineEdit;
 class QPushButton;
 
 #include "dialogs/dialog_frame.h"
@@ -40,6 +41,12 @@ private:
 QPushButton* dialogButton(QWidget* parent, const char* name);
 // A chooser's "..." button beside its field, as narrow as the main window's.
 QPushButton* browseButton(QWidget* parent, const char* name);
+// A dialog's one-line field named `name`.
+QLineEdit* dialogLineEdit(QWidget* parent, const char* name, bool readOnly);
+// The field shows `text`; the cursor stays where the user had it.
+void setTextKeepingCursor(QLineEdit* edit, const std::string& text);
+// A caption without its mnemonic marks, as a screen reader names a field.
+QString withoutMnemonic(QString caption);
 
 // A form as the dialog set drives it; the form goes when the set lets it go.
 class FormWindow : public UtilityWindow {
