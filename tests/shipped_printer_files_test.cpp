@@ -82,8 +82,9 @@ TEST(ShippedPrinterFilesTest, TheDriversTakeThePrintCommandsTheirFilesGive) {
     };
     const Case cases[] = {
         {"dvips", {{S::PageRange, "2-3"}, {S::Landscape, ""}, {S::ReversePrint, ""}}},
-        {"dvilj4", {{S::FirstPage, "2"}, {S::LastPage, "3"}, {S::Landscape, ""}}},
-        {"dvilj2p", {{S::FirstPage, "1"}, {S::ReversePrint, ""}}},
+        {"dvilj4", {{S::FirstPage, "2"}, {S::LastPage, "3"}, {S::Landscape, ""}, {S::Magnification, "1200"}}},
+        {"dvilj2p", {{S::FirstPage, "1"}, {S::ReversePrint, ""}, {S::DuplexPrintOn, ""}}},
+        {"dvilj", {{S::Magnification, "1095"}, {S::OddPages, ""}}},
         {"dvipdfmx", {{S::PageRange, "1-2"}, {S::Landscape, ""}}},
         {"dvi2tty", {{S::PageRange, "1:2"}}},
     };
