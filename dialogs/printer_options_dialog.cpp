@@ -39,7 +39,17 @@ bool plainProgramName(std::string_view name) {
     });
 }
 
+// Room above the dialog for the main window's own controls.
+constexpr int kBelowMainWindowTop = 150;
+
 }  // namespace
+
+DialogGeometry belowMainWindowTop(DialogGeometry at, ScreenSize screen) {
+    at.y += kBelowMainWindowTop;
+    at.x = std::max(0, std::min(at.x, screen.width - at.width));
+    at.y = std::max(0, std::min(at.y, screen.height - at.height));
+    return at;
+}
 
 PrinterOptionsDialog::PrinterOptionsDialog(DialogContext& context, PrinterOptionsView& view,
                                            PrinterOptionsServices services)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog_placement.h"
 #include "core/printer_lists.h"
 #include "core/printer_settings.h"
 #include "dialogs/dialog_context.h"
@@ -87,6 +88,10 @@ struct PrinterOptionEnabling {
     bool offset = false;
     bool epsShown = false;  // the driver writes PostScript
 };
+
+// The dialog opens 150 pixels below where the main window's top edge is,
+// moved up or left as far as needed to end inside the screen.
+DialogGeometry belowMainWindowTop(DialogGeometry at, ScreenSize screen);
 
 class PrinterOptionsView {
 public:

@@ -375,3 +375,28 @@ TEST_F(PrinterOptionsDialogTest, NoManualPageGivesTheBox) {
 
 }  // namespace
 }  // namespace orvo
+
+namespace orvo {
+namespace {
+
+TEST(PrinterOptionsPlaceTest, BelowTheMainWindowsTopAndOnTheScreen) {
+    struct Case {
+        const char* name;
+        DialogGeometry at;
+        DialogGeometry placed;
+    };
+    const Case cases[] = {
+        {"150 below", {10, 20, 400, 300}, {10, 170, 400, 300}},
+        {"moved up to end at the bottom", {10, 400, 400, 300}, {10, 300, 400, 300}},
+        {"moved left to end at the right", {700, 0, 400, 300}, {400, 150, 400, 300}},
+        {"never past the top-left corner", {0, 0, 900, 700}, {0, 0, 900, 700}},
+    };
+    for (const Case& c : cases) {
+        DialogGeometry placed = belowMainWindowTop(c.at, {800, 600});
+        EXPECT_EQ(placed.x, c.placed.x) << c.name;
+        EXPECT_EQ(placed.y, c.placed.y) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace orvo

@@ -13,12 +13,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "actions/qt/action_control_filter.h"
 #include "core/qt/qt_text_target.h"
+#include "platform/desktop.h"
 #include "core/ui_text_index.h"
 #include "core/workbench.h"
 
@@ -317,8 +319,10 @@ void PrinterOptionsForm::applyTexts() {
     const Workbench& w = context().workbench;
     messages_ = applyCurrentTexts(this, w.uiStrings, w.charsetName);
     setAccessibleName(windowTitle());
+    // The manual buttons' only texts are their hints: they are shown too.
     for (QPushButton* manual : manuals_) {
         if (manual->toolTip().isEmpty()) manual->setToolTip("Show manual page for printer");
+        manual->setText(manual->toolTip());
         manual->setAccessibleName(manual->toolTip());
     }
     const char* chooserHints[] = {"Choose DVI file", "Choose printer type", "Choose print destination"};
@@ -336,6 +340,14 @@ void PrinterOptionsForm::applyTexts() {
     for (std::size_t i = 0; i < labels_.size(); ++i) labelled[i]->setAccessibleName(withoutMnemonic(labels_[i]->text()));
     copiesMode_->setAccessibleName(withoutMnemonic(labels_[7]->text()));
     showLists();
+}
+
+void PrinterOptionsForm::showEvent(QShowEvent* event) {
+    UtilityDialogForm::showEvent(event);
+    if (placed_) return;
+    placed_ = true;
+    DialogGeometry at = belowMainWindowTop({x(), y(), width(), height()}, context().desktop.screenSize());
+    move(at.x, at.y);
 }
 
 void PrinterOptionsForm::changeEvent(QEvent* event) {

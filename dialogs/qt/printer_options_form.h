@@ -39,6 +39,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -57,6 +58,7 @@ private:
     PrinterOptionsDialog logic_;
     PrinterOptionsHelp helpEntries_;
     bool showing_ = false;  // the logic's state going into the controls
+    bool placed_ = false;
     std::vector<std::string> messages_;
     QTabWidget* pages_ = nullptr;
     std::array<QLabel*, 14> labels_ {};
