@@ -84,8 +84,11 @@ void PrinterOptionsDialog::open() {
 
 void PrinterOptionsDialog::activated() {
     const std::string before = fields_.options;
+    const std::string printerBefore = fields_.printerType;
     takeMainWindowFields();
-    if (fields_.options != before) loadControls();
+    // A printer type chosen in the main window meanwhile brings its papers.
+    if (fields_.printerType != printerBefore) loadPaperSizes();
+    if (fields_.options != before || fields_.printerType != printerBefore) loadControls();
     view_.showState();
 }
 

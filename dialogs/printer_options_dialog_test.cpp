@@ -310,6 +310,23 @@ TEST_F(PrinterOptionsDialogTest, AnotherTextInTheMainWindowIsTakenOnActivation) 
     EXPECT_EQ(dialog.fields().pageRange, "4");
 }
 
+TEST_F(PrinterOptionsDialogTest, APrinterTypeChosenInTheMainWindowIsTakenOnActivation) {
+    open(kFullOptionFile, "-pp 2");
+    files.addFile("/opt/orvo/DVILJ4.OPT", "FIRSTPAGE=-f\n");
+    files.addFile("/opt/orvo/DVILJ4.PAP", "A4\n-s26\n");
+    // As the main window's chooser does: the file read, the text cleared.
+    workbench.Printer = "dvilj4";
+    workbench.PrinterTXT = "HP LaserJet 4 (dvilj4)";
+    readPrinterOptionFile(workbench, files);
+    mainWindow.choices[ChoiceField::PrinterOptions] = "";
+    dialog.activated();
+    EXPECT_EQ(dialog.fields().printerType, "HP LaserJet 4 (dvilj4)");
+    EXPECT_FALSE(dialog.enabling().pageRange);
+    EXPECT_TRUE(dialog.enabling().firstPage);
+    ASSERT_EQ(dialog.fields().paperSizes.size(), 1u);
+    EXPECT_EQ(dialog.fields().paperSizes[0].name, "A4");
+}
+
 TEST_F(PrinterOptionsDialogTest, ADviFileChosenIsTheOnePrinted) {
     open(kFullOptionFile, "");
     EXPECT_EQ(dialog.fields().outputFile, "/home/u/doc/PAPER.DVI");
