@@ -61,7 +61,9 @@ TEST_F(MetafontMetapostJobs, MetafontMakesTheFontAndOneEpsACharacter) {
     for (const char* folder : {"plain/", "with blank and \"quote' here/"}) {
         SCOPED_TRACE(folder);
         const std::string dir = temp.path() + folder;
-        for (const char* source : {"logo.mf", "my \"logo\".mf"}) {
+        // Not "logo.mf": mktexpk finds a source in the job's folder first, so a
+        // test font of that name would replace TeX Live's logo8 in the font cache.
+        for (const char* source : {"wedge.mf", "my \"logo\".mf"}) {
             SCOPED_TRACE(source);
             temp.write(std::string(folder) + source, kFont);
             const std::string stem = dir + baseName(source);
@@ -88,13 +90,13 @@ TEST_F(MetafontMetapostJobs, MetafontMakesTheFontAndOneEpsACharacter) {
 }
 
 TEST_F(MetafontMetapostJobs, OptionsThatEndInInputAndTheProofMode) {
-    temp.write("proof/logo.mf", kFont);
-    metafont.setSource(temp.path() + "proof/logo.mf");
+    temp.write("proof/wedge.mf", kFont);
+    metafont.setSource(temp.path() + "proof/wedge.mf");
     metafont.setOptions("\\mode=proof; input");
     metafont.run();
     waitForJob();
-    EXPECT_TRUE(test::pathExists(temp.path() + "proof/logo.2602gf")) << shown();
-    EXPECT_TRUE(test::pathExists(temp.path() + "proof/logo.dvi")) << shown();
+    EXPECT_TRUE(test::pathExists(temp.path() + "proof/wedge.2602gf")) << shown();
+    EXPECT_TRUE(test::pathExists(temp.path() + "proof/wedge.dvi")) << shown();
 }
 
 TEST_F(MetafontMetapostJobs, MetapostMakesTheFiguresAndAFullEpsThatGhostscriptRenders) {
