@@ -242,9 +242,11 @@ void AdvancedOptions::apply() {
         w.*kFonts[i].size = page_.fonts[i].size;
         w.*kLists[i] = page_.lists[i];
     }
-    writeConfiguration(w, {services_.files, services_.ui, services_.desktop.screenSize(), std::nullopt,
-                           services_.configSections});
-    if (services_.reloadConfiguration) services_.reloadConfiguration();
+    // A load from a file that could not be written would take back what
+    // the workbench holds; the failure has been reported as ShowINIErrors asks.
+    bool written = writeConfiguration(w, {services_.files, services_.ui, services_.desktop.screenSize(), std::nullopt,
+                                          services_.configSections});
+    if (written && services_.reloadConfiguration) services_.reloadConfiguration();
     view_.closeWindow();
 }
 

@@ -149,7 +149,8 @@ public:
     void browseFolder(AdvancedField which);
 
     // Takes the page over, writes ConfigFile without window geometry, has
-    // the configuration loaded anew and closes.
+    // the configuration loaded anew (only from a file that was written) and
+    // closes.
     void apply();
     // Closes without taking the page over.
     void abort();

@@ -66,7 +66,7 @@ protected:
         w.editor.AutoSave = 10;
         files.addDirectory("/home/u/.config/orvo");
         files.addFile(kIni, "[Editor:Emacs_US]\nEditor=emacs\nDDEEditSaveCommand=SaveAll\n"
-                            "[Editor:Vim_US]\nEditor=vim\nRunInTerminal=1\nStartEditorWithProgram=\n");
+                            "[Editor:Vim_US]\nEditor=vim\nRunInTerminal=1\nStartEditorWithProgram=\nDDEEditSaveCommand=\n");
         writeConfiguration(workbench, {files, ui, desktop.screen, std::nullopt, sections});
         before = fileText();
     }
@@ -144,6 +144,18 @@ TEST_F(AdvancedOptionsTest, ApplyWritesExactlyTheChangedKeysThenReloadsAndCloses
     EXPECT_EQ(written.readString("UserChoice", "RedirectFont", ""), "Liberation Mono");
     EXPECT_EQ(written.readString("UserChoice", "OrvoLanguage", ""), "DE");
     EXPECT_EQ(reloads, 1);
+    EXPECT_EQ(view.closed, 1);
+}
+
+TEST_F(AdvancedOptionsTest, AFileThatCannotBeWrittenIsReportedAndNotLoadedBackOverTheNewValues) {
+    AdvancedOptions& o = open();
+    o.setField(AdvancedField::MainExtension, "LTX");
+    files.failWrites = true;
+    o.apply();
+    EXPECT_EQ(reloads, 0);
+    EXPECT_EQ(workbench.MainExtension, "LTX") << "the workbench keeps what was applied";
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Orvo couldn't write the INI file /home/u/.config/orvo/ORVO.INI");
     EXPECT_EQ(view.closed, 1);
 }
 
@@ -235,9 +247,10 @@ TEST_F(AdvancedOptionsTest, ChoosingAnEditorLoadsItsProfileAtOnce) {
     EXPECT_TRUE(workbench.editor.RunInTerminal);
     EXPECT_EQ(mainWindow.choices[ChoiceField::Editor], "Vim");
     EXPECT_EQ(view.startEditorWith, "");
-    // The choice fallbacks name a save command of their own; this profile
-    // takes none only when it says so.
-    EXPECT_EQ(view.autoSaveShown, !workbench.editor.DDEEditSaveCommand.empty());
+    EXPECT_FALSE(view.autoSaveShown) << "an editor that takes no save command saves nothing on a timer";
+    o.chooseEditor("Emacs");
+    EXPECT_EQ(workbench.editor.Editor, "emacs");
+    EXPECT_TRUE(view.autoSaveShown);
 }
 
 TEST_F(AdvancedOptionsTest, FolderFieldsAskTheFolderChooserForTheirPurpose) {
