@@ -131,6 +131,7 @@ int OrvoApp::run(int argc, char** argv) {
         startup.language().applyIfChanged();
         windows.logic.languageChanged();
     };
+    windows.reloadThrough(startup);
     windows.console.finishStartup();
 
     Shutdown shutdown(s.workbench, windows.window, {s.files, s.ui, s.desktop}, windows.shutdownPorts());

@@ -10,6 +10,8 @@ Services::Services()
       editor(workbench, {{ddeClient, otherWindows, [] { QCoreApplication::processEvents(); }},
                          launcher,
                          autoSaveTimer,
-                         editorStartTimer}) {}
+                         editorStartTimer,
+                         editorEndCheckTimer,
+                         ui}) {}
 
 }  // namespace orvo

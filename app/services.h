@@ -42,6 +42,7 @@ struct Services {
     DBusDdeServer ddeServer;
     QtRepeatingTimer autoSaveTimer;
     QtRepeatingTimer editorStartTimer;
+    QtRepeatingTimer editorEndCheckTimer;
     QtClipboard clipboard;
     Workbench workbench;
     Launcher launcher;

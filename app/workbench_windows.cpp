@@ -6,6 +6,7 @@
 
 #include "core/qt/qt_text_target.h"
 #include <QCoreApplication>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include "core/compile_settings.h"
@@ -23,6 +24,7 @@
 #include "editor/editor_choice.h"
 #include "editor/texedit_call.h"
 #include "editor/spell_check.h"
+#include "setup/qt/advanced_options_form.h"
 
 namespace orvo {
 namespace {
@@ -99,8 +101,42 @@ void connectConsole(WorkbenchWindows& w) {
     };
 }
 
+// The advanced options as the dialog set drives them; the set forgets the
+// window when it closes, so the next use makes it anew.
+class AdvancedOptionsWindow : public UtilityWindow {
+public:
+    explicit AdvancedOptionsWindow(WorkbenchWindows& w) {
+        Services& s = w.services;
+        AdvancedOptionsServices services {
+            s.files, s.environment, s.ui, s.desktop, w.window, w.configSections,
+            folderChooserOver(w.dialogContext, w.mounts, w.mountMonitor, &w.window),
+            [&w] {
+                if (w.reloadConfiguration) w.reloadConfiguration();
+            }};
+        form_ = new AdvancedOptionsForm({s.workbench, w.window, w.shell, w.dialogs, s.desktop}, services, &w.window);
+        form_->onHelp = [&w](int context) { w.help.showHelp(context); };
+        form_->onClosed = [&w] { w.dialogs.closed(kAdvancedOptionsNumber, false); };
+    }
+    ~AdvancedOptionsWindow() override {
+        if (form_) form_->deleteLater();
+    }
+    void showWindow() override {
+        if (!form_) return;
+        form_->show();
+        form_->raise();
+        form_->activateWindow();
+    }
+    void applyTexts() override {
+        if (form_) form_->retranslate();
+    }
+
+private:
+    QPointer<AdvancedOptionsForm> form_;
+};
+
 // Each utility dialog, made on its first use over the main window.
 void provideDialogs(WorkbenchWindows& w) {
+    w.dialogs.provide(kAdvancedOptionsNumber, [&w] { return std::make_unique<AdvancedOptionsWindow>(w); });
     // A right click on a dialog's job button shows the console without a job.
     std::function<void()> consoleWithoutJob = [&w] { w.console.showWithoutJob(); };
     w.dialogs.provide(kRunDialogNumber, [&w] { return std::make_unique<FormWindow>(new RunForm(w.dialogContext, &w.window)); });
@@ -212,6 +248,13 @@ ShutdownPorts WorkbenchWindows::shutdownPorts() {
 void WorkbenchWindows::translateConsole() {
     applyCurrentTexts(&consoleForm, services.workbench.uiStrings, services.workbench.charsetName);
     dialogs.languageApplied();
+}
+
+void WorkbenchWindows::reloadThrough(Startup& startup) {
+    reloadConfiguration = [this, &startup] {
+        startup.reloadConfiguration();
+        showProgramOptions();
+    };
 }
 
 void WorkbenchWindows::showProgramOptions() {

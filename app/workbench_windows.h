@@ -3,6 +3,7 @@
 // the services, to each other and to the ports of the parts above core.
 // Parts still to come are their ports' Null implementations.
 #include <array>
+#include <functional>
 
 #include "actions/block_compile.h"
 #include "actions/compile_report.h"
@@ -45,8 +46,14 @@ struct WorkbenchWindows {
     // The hints of the language in force and the program options' boxes as
     // the workbench holds them.
     void showProgramOptions();
+    // The advanced options' Apply loads the configuration anew through
+    // `startup`, and the main window's options follow.
+    void reloadThrough(Startup& startup);
 
     Services& services;
+    // The configuration load once more, after the advanced options wrote
+    // ConfigFile; the program entry wires it to start-up.
+    std::function<void()> reloadConfiguration;
     // Ports of the parts still to come.
     NullMainWindowShell shell;
     NullOwnTreeDatabase ownTree;

@@ -29,6 +29,9 @@ public:
     // Closes the window; a job still running there is stopped and the
     // pending console command dropped.
     virtual void close() = 0;
+    // The configuration was loaded anew: a window that exists takes its font
+    // from it.
+    virtual void takeSettings() = 0;
 };
 
 }  // namespace orvo

@@ -91,13 +91,7 @@ StartupOutcome Startup::createMainWindow(const std::string& programDir) {
         view_.lockUpdates(false);
         return StartupOutcome::Aborted;
     }
-    checkDistributionFolders();
-    buildSearchPathStep();
-    applyEnvironment();
-    readRemainingKeys();
-    language_.resolveFiles(true);
-    loadEditorProfile();
-    showMainAndCurrentFile();
+    loadConfiguration();
     enterMainFolder();
     language_.fillUtilities();
     showDisplayTexts();
@@ -109,8 +103,7 @@ StartupOutcome Startup::createMainWindow(const std::string& programDir) {
     view_.setResizable(true);
     applyMenuParameter();
     applySpeedbarMode();
-    language_.chooseHelpFiles();
-    ports_.help.loadTopics();
+    chooseHelp();
     takeCommandLineDocument();
     if (w.firstRun) completeFirstRun();
     writeEnvironmentBatchFileStep();
@@ -121,6 +114,48 @@ StartupOutcome Startup::createMainWindow(const std::string& programDir) {
                    scaledWindowLength(factor.y, defaults::MainWindowHeight, screen.height, defaults::DesignScreenHeight));
     view_.lockUpdates(false);
     return StartupOutcome::Ready;
+}
+
+void Startup::reloadConfiguration() {
+    Workbench& w = workbench_;
+    view_.lockUpdates(true);
+    // The US texts until the language is applied again below.
+    language_.loadStartupTexts();
+    loadConfiguration();
+    enterCurrentFolder();
+    if (!w.mainPath.empty()) recomputeDviFileName();
+    language_.fillUtilities();
+    showDisplayTexts();
+    readPrinterOptionFile(workbench_, services_.files);
+    ports_.autoSave.restartAutoSave();
+    language_.buildChoice();
+    applySpeedbarMode();
+    chooseHelp();
+    writeEnvironmentBatchFileStep();
+    view_.setStayOnTop(w.StayOnTop);
+    view_.lockUpdates(false);
+    ports_.console.takeSettings();
+    if (!w.ScaleFonts) view_.setScreenFont(w.ScreenFont, w.ScreenFontSize);
+    // Reading `OrvoLanguage` cleared the applied language: it applies anew.
+    language_.applyIfChanged();
+    ports_.shell.applyScreenLayout();
+    ports_.shell.buildHints();
+}
+
+// From the distribution's folders to the main and current file shown.
+void Startup::loadConfiguration() {
+    checkDistributionFolders();
+    buildSearchPathStep();
+    applyEnvironment();
+    readRemainingKeys();
+    language_.resolveFiles(true);
+    loadEditorProfile();
+    showMainAndCurrentFile();
+}
+
+void Startup::chooseHelp() {
+    language_.chooseHelpFiles();
+    ports_.help.loadTopics();
 }
 
 void Startup::locateConfigFile() {

@@ -78,6 +78,15 @@ public:
     // font size.
     void finishProgramEntry();
 
+    // The configuration load once more, after ConfigFile was rewritten from
+    // the workbench's values: everything derived from it (PATH, environment,
+    // list files, editor profile, fonts, help, the interface language)
+    // follows the file. What belongs to this one start stays: the first-run
+    // decision, the command line's document and switches, the autostart job,
+    // the window's place and size, and the document's parameter file, whose
+    // values the workbench holds with the changes made since it was read.
+    void reloadConfiguration();
+
     // The text of a message entry, or `fallback` while the entry is blank.
     static std::string messageText(const Workbench& workbench, int entry, const std::string& fallback);
 
@@ -87,6 +96,7 @@ public:
 private:
     void locateConfigFile();
     bool firstRun();
+    void loadConfiguration();
     void checkDistributionFolders();
     void buildSearchPathStep();
     void readRemainingKeys();
@@ -106,6 +116,7 @@ private:
     void autostart();
     void loadEditorProfile();
     void createChooserAndConsole();
+    void chooseHelp();
 
     Workbench& workbench_;
     MainWindowView& view_;

@@ -43,10 +43,10 @@ void EditorStartTimer::tick() {
     if (exchanges_.editorRunning() && !p.DDEEditForeground.empty()) exchanges_.bringEditorToFront();
 }
 
-void startEditor(Workbench& w, Launcher& launcher, EditorStartTimer& startTimer) {
+void startEditor(Workbench& w, Launcher& launcher, EditorStartTimer& startTimer, EditorEndCheck* endCheck) {
     if (w.MainFileName.empty()) return;
     launcher.changeFolder(w.mainPath);
-    startEditorProgram(w.editor, launcher, editorCommand(w));
+    startEditorProgram(w.editor, launcher, editorCommand(w), endCheck);
     if (!w.editor.StartEditorWithProgram.empty()) startTimer.start();
 }
 

@@ -6,6 +6,7 @@
 
 namespace orvo {
 
+class EditorEndCheck;
 class EditorExchanges;
 class Launcher;
 class RepeatingTimer;
@@ -42,8 +43,10 @@ private:
 };
 
 // The Edit action: nothing without a main file; otherwise the main folder
-// becomes current, the editor starts on the files, and the start timer runs
-// when the profile names a macro program.
-void startEditor(Workbench& workbench, Launcher& launcher, EditorStartTimer& startTimer);
+// becomes current, the editor starts on the files (watched by `endCheck`
+// for an end at once), and the start timer runs when the profile names a
+// macro program.
+void startEditor(Workbench& workbench, Launcher& launcher, EditorStartTimer& startTimer,
+                 EditorEndCheck* endCheck = nullptr);
 
 }  // namespace orvo

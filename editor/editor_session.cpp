@@ -1,6 +1,7 @@
 #include "editor/editor_session.h"
 
 #include "editor/editor_startup.h"
+#include "jobs/launcher.h"
 #include "platform/repeating_timer.h"
 
 namespace orvo {
@@ -9,9 +10,10 @@ EditorSession::EditorSession(Workbench& workbench, EditorSessionServices service
     : workbench_(workbench),
       services_(services),
       exchanges_(workbench, services.exchanges),
-      startTimer_(workbench, services.startTimer, services.launcher, exchanges_) {}
+      startTimer_(workbench, services.startTimer, services.launcher, exchanges_),
+      endCheck_(workbench, services.launcher.processes(), services.endCheckTimer, services.ui) {}
 
-void EditorSession::startEditor() { orvo::startEditor(workbench_, services_.launcher, startTimer_); }
+void EditorSession::startEditor() { orvo::startEditor(workbench_, services_.launcher, startTimer_, &endCheck_); }
 
 void EditorSession::restartAutoSave() {
     int period = autoSaveIntervalMs(workbench_);

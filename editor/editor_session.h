@@ -3,6 +3,7 @@
 // automatic save timer and the editor-start timer, on the services the
 // application provides.
 #include "core/auto_save.h"
+#include "editor/editor_end_check.h"
 #include "editor/editor_exchanges.h"
 #include "editor/editor_launch.h"
 
@@ -10,12 +11,16 @@ namespace orvo {
 
 class Launcher;
 class RepeatingTimer;
+class UserInteraction;
 
 struct EditorSessionServices {
     EditorExchangeServices exchanges;
     Launcher& launcher;
     RepeatingTimer& autoSaveTimer;
     RepeatingTimer& startTimer;
+    // Watches the editor the Edit action started for an end at once.
+    RepeatingTimer& endCheckTimer;
+    UserInteraction& ui;
 };
 
 class EditorSession : public AutoSave {
@@ -34,6 +39,7 @@ private:
     EditorSessionServices services_;
     EditorExchanges exchanges_;
     EditorStartTimer startTimer_;
+    EditorEndCheck endCheck_;
 };
 
 }  // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "core/editor_profile.h"
 #include "core/search_path.h"
+#include "editor/editor_end_check.h"
 #include "jobs/launcher.h"
 
 namespace orvo {
@@ -17,12 +18,24 @@ std::string findTerminalEmulator(const FileSystem& files, const Environment& env
     return std::string(kTerminalEmulators.front());
 }
 
-bool startEditorProgram(const EditorProfile& profile, Launcher& launcher, const std::string& programLine) {
-    if (!profile.RunInTerminal) return launcher.startDirect(programLine, false);
+namespace {
+
+bool start(Launcher& launcher, const std::string& line, bool quiet, EditorEndCheck* endCheck) {
+    if (!endCheck) return launcher.startDirect(line, false, quiet);
+    std::optional<ProcessHandle> process = launcher.startWatched(line, quiet);
+    if (process) endCheck->watch(*process, line);
+    return bool(process);
+}
+
+}  // namespace
+
+bool startEditorProgram(const EditorProfile& profile, Launcher& launcher, const std::string& programLine,
+                        EditorEndCheck* endCheck) {
+    if (!profile.RunInTerminal) return start(launcher, programLine, false, endCheck);
     for (std::size_t i = 0; i + 1 < kTerminalEmulators.size(); ++i) {
-        if (launcher.startDirect(terminalLine(kTerminalEmulators[i], programLine), false, true)) return true;
+        if (start(launcher, terminalLine(kTerminalEmulators[i], programLine), true, endCheck)) return true;
     }
-    return launcher.startDirect(terminalLine(kTerminalEmulators.back(), programLine), false);
+    return start(launcher, terminalLine(kTerminalEmulators.back(), programLine), false, endCheck);
 }
 
 }  // namespace orvo

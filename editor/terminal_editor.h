@@ -8,6 +8,7 @@
 
 namespace orvo {
 
+class EditorEndCheck;
 class Environment;
 class FileSystem;
 class Launcher;
@@ -24,7 +25,9 @@ std::string findTerminalEmulator(const FileSystem& files, const Environment& env
 
 // Starts `programLine` of the profile's editor without waiting, inside a
 // terminal emulator when the profile says so (the next emulator when one
-// is missing). A failed start is reported naming the last line tried.
-bool startEditorProgram(const EditorProfile& profile, Launcher& launcher, const std::string& programLine);
+// is missing). A failed start is reported naming the last line tried; with
+// `endCheck` an end at once with an error is reported too.
+bool startEditorProgram(const EditorProfile& profile, Launcher& launcher, const std::string& programLine,
+                        EditorEndCheck* endCheck = nullptr);
 
 }  // namespace orvo

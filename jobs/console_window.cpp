@@ -49,6 +49,10 @@ void ConsoleWindow::create() {
     }
 }
 
+void ConsoleWindow::takeSettings() {
+    if (created_) view_.setOutputFont(workbench_.RedirectFont, workbench_.RedirectFontSize);
+}
+
 void ConsoleWindow::clearOutput() {
     output_.clear();
     view_.outputChanged();

@@ -64,6 +64,7 @@ public:
     void setCloseWhenDone(bool closeWhenDone) override { closeWhenDone_ = closeWhenDone; }
     void appendLine(const std::string& line) override;
     void show() override;
+    void takeSettings() override;
 
     // The program entry's last step: start-up is over, the Close button shows.
     void finishStartup();

@@ -81,13 +81,22 @@ bool Launcher::startDirect(std::string_view programLine, bool wait, bool quiet) 
         while (!services_.processes.waitForEnd(*process, kWaitSliceMs)) {
         }
     }
-    if (!started && !quiet) {
-        // The desktop takes the main window's stay-on-top style away while
-        // any box is open and gives it back afterwards.
-        services_.ui.showMessage({MessageKind::Error, "Executing \n" + std::string(programLine) + "\n failed!",
-                                  MessageButtons::Ok, MessagePlacement::CornerAtMainWindowCorner});
-    }
+    if (!started && !quiet) reportStartFailure(programLine);
     return started;
+}
+
+std::optional<ProcessHandle> Launcher::startWatched(std::string_view programLine, bool quiet) {
+    std::vector<std::string> argv = splitCommandLine(programLine);
+    std::optional<ProcessHandle> started = argv.empty() ? std::nullopt : services_.processes.startWatched(argv);
+    if (!started && !quiet) reportStartFailure(programLine);
+    return started;
+}
+
+// The desktop takes the main window's stay-on-top style away while any box
+// is open and gives it back afterwards.
+void Launcher::reportStartFailure(std::string_view programLine) {
+    services_.ui.showMessage({MessageKind::Error, "Executing \n" + std::string(programLine) + "\n failed!",
+                              MessageButtons::Ok, MessagePlacement::CornerAtMainWindowCorner});
 }
 
 void Launcher::changeFolder(const std::string& folder) {

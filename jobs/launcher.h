@@ -4,10 +4,12 @@
 // when console capture is on, and the direct start of a program line. Also
 // the shared small services of jobs: making a folder current and closing the
 // auxiliary programs at shut-down.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "jobs/job_command.h"
+#include "platform/process_launcher.h"
 
 namespace orvo {
 
@@ -61,6 +63,10 @@ public:
     // main window's corner (unless `quiet`) and is never waited for. True
     // when it started.
     bool startDirect(std::string_view programLine, bool wait, bool quiet = false);
+    // As startDirect() without waiting, for a program whose end is watched
+    // through processes(): its handle, or nothing when it did not start.
+    std::optional<ProcessHandle> startWatched(std::string_view programLine, bool quiet = false);
+    ProcessLauncher& processes() { return services_.processes; }
 
     // `commandLine`, complete with its command processor, in the console
     // window cleared (or made) and shown without blocking; the window stays
@@ -75,6 +81,7 @@ public:
     void closeAuxiliaryWindows();
 
 private:
+    void reportStartFailure(std::string_view programLine);
     void runInConsole(const std::string& command, bool wait);
     // The console window made ready for `command`, not yet shown.
     ConsolePort& prepareConsole(const std::string& command, bool clear);

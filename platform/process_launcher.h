@@ -28,6 +28,16 @@ public:
     // Waits at most `timeoutMs` for the process to end. True once it has
     // ended; the handle is spent then.
     virtual bool waitForEnd(ProcessHandle process, int timeoutMs) = 0;
+    // Starts a process that lives on by itself, as startDetached() does,
+    // whose end endStatus() tells without waiting for it; nothing when it
+    // could not be started. It is collected when it ends, asked about or not.
+    virtual std::optional<ProcessHandle> startWatched(const std::vector<std::string>& argv) = 0;
+    // The exit status of a watched process once it has ended (128 + the
+    // signal's number when a signal ended it); nothing while it runs. Told
+    // once: the handle is spent then.
+    virtual std::optional<int> endStatus(ProcessHandle process) = 0;
+    // No more questions about a watched process.
+    virtual void stopWatching(ProcessHandle process) = 0;
 };
 
 }  // namespace orvo

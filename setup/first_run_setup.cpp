@@ -32,6 +32,17 @@ void copySampleDocument(Workbench& w, FileSystem& files) {
     }
 }
 
+// The own tree's places that the first ConfigFile names: the folder for a
+// texmf.cnf of the user's own (TEXMFCNF) and the BibTeX database
+// (`BibTeXFile`), empty until the user fills it. What is there stays.
+void prepareOwnTexmf(const Workbench& w, FileSystem& files) {
+    files.createDirectories(w.OwnTeXTreeDir + "texmf/web2c/");
+    std::string database = w.OwnTeXTreeDir + std::string(defaults::BibTeXDatabase);
+    if (files.fileExists(database)) return;
+    files.createDirectories(database.substr(0, database.rfind('/') + 1));
+    files.writeFileAtomically(database, "% The BibTeX database of your own documents.\n");
+}
+
 }  // namespace
 
 TexLiveLocation detectTexLive(const FileSystem& files, const Environment& environment, ProgramOutput& programs) {
@@ -76,6 +87,7 @@ void applyFirstRunDefaults(Workbench& w, FileSystem& files, const Environment& e
     w.OwnTeXTreeDir = home + kOwnTreeName;
     files.createDirectories(w.OwnTeXTreeDir);
     copySampleDocument(w, files);
+    prepareOwnTexmf(w, files);
 
     w.OrvoLanguage = "US";
     w.charsetName = "WESTERN";

@@ -104,6 +104,9 @@ TEST_F(FirstRunDefaultsTest, PreparesOwnTreeSampleAndConfigFolder) {
     EXPECT_EQ(workbench.OwnTeXTreeDir, "/home/u/texfiles/");
     EXPECT_TRUE(files.directoryExists("/home/u/texfiles/"));
     EXPECT_EQ(files.readFile("/home/u/texfiles/latexsample.tex"), "sample");
+    // The places the first ConfigFile names: TEXMFCNF's own folder, `BibTeXFile`.
+    EXPECT_TRUE(files.directoryExists("/home/u/texfiles/texmf/web2c/"));
+    EXPECT_TRUE(files.fileExists("/home/u/texfiles/texmf/bibtex/bib/mybib.bib"));
     EXPECT_EQ(workbench.iniDir, "/home/u/.config/orvo/");
     EXPECT_TRUE(files.directoryExists("/home/u/.config/orvo/"));
     EXPECT_EQ(workbench.FourDosProgram, "/opt/orvo/orvocmd");

@@ -50,6 +50,7 @@ public:
         calls.push_back("close");
         shown = false;
     }
+    void takeSettings() override { calls.push_back("takeSettings"); }
 };
 
 }  // namespace orvo

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/config_keys.h"
+#include "core/config_writer.h"
 #include "core/editor_quit.h"
 #include "core/shutdown.h"
 #include "core/utility_dialogs.h"
@@ -719,6 +720,64 @@ TEST_F(FirstRunTest, WritesAProfileForEveryEditorFoundAndMakesTheBestActive) {
     EXPECT_EQ(rig.written(kUserIni, key::EditorSection), "Editor:Emacs");
     EXPECT_EQ(rig.workbench.activeEditorSection, "Editor:Emacs_US");
     EXPECT_EQ(rig.view.choices[ChoiceField::Editor], "Emacs");
+}
+
+// --- The configuration load once more (advanced options' Apply) -------------
+
+TEST(StartupReloadTest, FollowsTheRewrittenFileAndKeepsTheDocumentAndTheWindowsPlace) {
+    Rig rig;
+    rig.files.addFile("/docs/old.tex", "x");
+    rig.files.addFile("/lists/US_UTILS.LST", "Clean up\n&cleanup\n");
+    rig.writeConfig(kUserIni, fullConfiguration() + Keys {{key::XScreenPos, "40"}, {key::YScreenPos, "30"},
+                                                          {ConfigKey {section::Options, "MainHistory0"}, "/docs/old.tex"},
+                                                          {key::RunAutostartBatchfile, "1"},
+                                                          {key::RunDosWindow, "0"}});
+    ASSERT_EQ(rig.start(), StartupOutcome::Ready);
+    Workbench& w = rig.workbench;
+    w.jobs.autostartPending = false;
+    // The session's own changes, and ConfigFile rewritten from them as Apply does.
+    w.XScreenPos = 300;
+    w.RedirectFont = "Liberation Mono";
+    w.RedirectFontSize = 13;
+    w.OrvoSelectionsOptionsDir = "/lists/";
+    w.Format = "Session's format";
+    ASSERT_TRUE(writeConfiguration(w, {rig.files, rig.ui, rig.desktop.screen, std::nullopt, rig.configSections}));
+    // A parameter file that changed on disk since it was read is not taken
+    // over: the workbench holds the document's values.
+    rig.files.addFile("/docs/paper.ORVOPAR", "changed on disk\n");
+    rig.view.calls.clear();
+    rig.console.calls.clear();
+
+    rig.startup->reloadConfiguration();
+    EXPECT_EQ(w.mainPath + w.MainFileName, "/docs/paper.tex");
+    EXPECT_EQ(w.CurrentFileName, "/docs/chap1.tex");
+    EXPECT_EQ(w.mainHistory[0], "/docs/old.tex");
+    EXPECT_EQ(w.Format, "Session's format");
+    EXPECT_EQ(w.RedirectFont, "Liberation Mono");
+    EXPECT_EQ(w.RedirectFontSize, 13);
+    EXPECT_EQ(w.languageFiles.utilities, "/lists/US_UTILS.LST") << "the list files of the new folder";
+    EXPECT_EQ(rig.view.utilities.size(), 1u);
+    EXPECT_EQ(rig.view.last("moveTo"), "") << "the window stays where the user put it";
+    EXPECT_EQ(rig.view.last("resizeTo"), "");
+    EXPECT_EQ(rig.view.calls.front(), "lockUpdates 1");
+    EXPECT_EQ(rig.console.calls, (std::vector<std::string> {"takeSettings"}));
+    EXPECT_FALSE(w.firstRun);
+    EXPECT_TRUE(w.appliedLanguage.empty()) << "nothing selected to apply in the fake window";
+}
+
+TEST(StartupReloadTest, RunsNeitherTheFirstRunNorTheCommandLineAgain) {
+    Rig rig;
+    rig.files.addFile("/launch/named.tex", "x");
+    rig.writeConfig(kUserIni, fullConfiguration());
+    ASSERT_EQ(rig.start({"-INI"}), StartupOutcome::Ready);
+    ASSERT_TRUE(rig.workbench.firstRun);
+    rig.workbench.firstRun = false;
+    ASSERT_TRUE(writeConfiguration(rig.workbench, {rig.files, rig.ui, rig.desktop.screen, std::nullopt,
+                                                   rig.configSections}));
+    int writes = rig.files.writesTo(kUserIni);
+    rig.startup->reloadConfiguration();
+    EXPECT_FALSE(rig.workbench.firstRun);
+    EXPECT_EQ(rig.files.writesTo(kUserIni), writes) << "a reload reads; it writes no ConfigFile";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -434,8 +435,11 @@ QWidget* MainWindow::buildOptionsPage() {
     addOption(programGrid, 1, 0, "CheckBox2", "Always show &console screen", ProgramOption::AlwaysShowConsole);
     addOption(programGrid, 2, 0, "CheckBox3", "Replace &virtual fonts", ProgramOption::ReplaceVirtualFonts);
     addOption(programGrid, 3, 0, "CheckBox5", "Use gradient  in &window caption", ProgramOption::GradientCaption);
-    addOption(programGrid, 4, 0, "CheckBox6", "Show on tas&kbar", ProgramOption::ShowOnTaskBar);
-    addOption(programGrid, 5, 0, "CheckBox7", "Show on taskt&ray", ProgramOption::ShowOnTaskTray);
+    addOption(programGrid, 4, 0, "CheckBox6", "Show in the panel's tas&k list", ProgramOption::ShowOnTaskBar);
+    QCheckBox* tray =
+        addOption(programGrid, 5, 0, "CheckBox7", "Show an icon in the system t&ray", ProgramOption::ShowOnTaskTray);
+    // Without a tray host an icon there would never be seen.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) tray->hide();
     addOption(programGrid, 6, 0, "CheckBox8", "Run BibTeX and &MakeIndex when needed", ProgramOption::AutoBibIndex);
     programGrid->setRowStretch(7, 1);
     layout->addWidget(program, 1);

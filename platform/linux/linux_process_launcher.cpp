@@ -3,6 +3,10 @@
 #include "platform/linux/linux_child_start.h"
 #include "platform/linux/linux_clock.h"
 
+#include <map>
+#include <mutex>
+#include <thread>
+
 #include <poll.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -23,6 +27,19 @@ ChildOptions directStart(const std::vector<std::string>& argv) {
 }
 
 }  // namespace
+
+struct LinuxProcessLauncher::Watches {
+    struct Watch {
+        bool ended = false;
+        int status = 0;
+        bool asked = true;  // someone may still ask for the end
+    };
+    std::mutex mutex;
+    std::map<pid_t, Watch> byPid;
+};
+
+LinuxProcessLauncher::LinuxProcessLauncher() : watches_(std::make_shared<Watches>()) {}
+LinuxProcessLauncher::~LinuxProcessLauncher() = default;
 
 bool LinuxProcessLauncher::startDetached(const std::vector<std::string>& argv) {
     if (argv.empty() || argv[0].empty()) return false;
@@ -69,6 +86,51 @@ bool LinuxProcessLauncher::waitForEnd(ProcessHandle process, int timeoutMs) {
     }
     if (pidFd >= 0) ::close(pidFd);
     return true;
+}
+
+std::optional<ProcessHandle> LinuxProcessLauncher::startWatched(const std::vector<std::string>& argv) {
+    if (argv.empty() || argv[0].empty()) return std::nullopt;
+    ChildOptions options = directStart(argv);
+    options.newSession = true;
+    ChildStart child = startChild(options);
+    if (!child) return std::nullopt;
+    {
+        // Noted before its thread can see it end.
+        std::lock_guard<std::mutex> lock(watches_->mutex);
+        watches_->byPid[child.pid] = {};
+    }
+    std::thread([watches = watches_, pid = child.pid] {
+        int status = 0;
+        pid_t done = waitChild(pid, &status, 0);
+        int code = done != pid ? 0 : WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::lock_guard<std::mutex> lock(watches->mutex);
+        auto watch = watches->byPid.find(pid);
+        if (watch == watches->byPid.end()) return;
+        if (!watch->second.asked) {
+            watches->byPid.erase(watch);
+            return;
+        }
+        watch->second.ended = true;
+        watch->second.status = code;
+    }).detach();
+    return ProcessHandle {long(child.pid)};
+}
+
+std::optional<int> LinuxProcessLauncher::endStatus(ProcessHandle process) {
+    std::lock_guard<std::mutex> lock(watches_->mutex);
+    auto watch = watches_->byPid.find(pid_t(process.id));
+    if (watch == watches_->byPid.end() || !watch->second.ended) return std::nullopt;
+    int status = watch->second.status;
+    watches_->byPid.erase(watch);
+    return status;
+}
+
+void LinuxProcessLauncher::stopWatching(ProcessHandle process) {
+    std::lock_guard<std::mutex> lock(watches_->mutex);
+    auto watch = watches_->byPid.find(pid_t(process.id));
+    if (watch == watches_->byPid.end()) return;
+    if (watch->second.ended) watches_->byPid.erase(watch);
+    else watch->second.asked = false;
 }
 
 }  // namespace orvo

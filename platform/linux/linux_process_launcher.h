@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "platform/process_launcher.h"
 
 namespace orvo {
@@ -11,11 +13,26 @@ namespace orvo {
 // own (detached ones in a session of their own), so a Ctrl+C meant for the
 // workbench's terminal does not reach them; signal dispositions and the
 // signal mask are reset to the defaults.
+//
+// A watched process is a child in a session of its own, collected by a
+// small thread of its own that does nothing but wait for its end and note
+// the status; so it never stays a zombie, whether anybody asks or not.
 class LinuxProcessLauncher : public ProcessLauncher {
 public:
+    LinuxProcessLauncher();
+    ~LinuxProcessLauncher() override;
+
     bool startDetached(const std::vector<std::string>& argv) override;
     std::optional<ProcessHandle> start(const std::vector<std::string>& argv) override;
     bool waitForEnd(ProcessHandle process, int timeoutMs) override;
+    std::optional<ProcessHandle> startWatched(const std::vector<std::string>& argv) override;
+    std::optional<int> endStatus(ProcessHandle process) override;
+    void stopWatching(ProcessHandle process) override;
+
+private:
+    struct Watches;
+    // Shared with the waiting threads, which may outlive the launcher.
+    std::shared_ptr<Watches> watches_;
 };
 
 }  // namespace orvo

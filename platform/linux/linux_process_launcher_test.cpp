@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
+#include <string>
+
 #include "tests/temp_dir.h"
 #include "tests/wait_until.h"
 
@@ -45,6 +48,35 @@ TEST(LinuxProcessLauncher, ADetachedProcessRunsOnAndLeavesNoZombie) {
     pid.pop_back();
     EXPECT_TRUE(exists("/proc/" + pid));
     EXPECT_TRUE(test::waitUntil([&] { return !exists("/proc/" + pid); })) << "gone entirely, not a zombie";
+}
+
+TEST(LinuxProcessLauncher, AWatchedProcessTellsHowItEndedWithoutBeingWaitedFor) {
+    struct Case {
+        const char* script;
+        int status;
+    } cases[] = {{"exit 3", 3}, {"sleep 0.2", 0}, {"kill -9 $$", 128 + 9}};
+    LinuxProcessLauncher launcher;
+    for (const Case& c : cases) {
+        auto process = launcher.startWatched({"sh", "-c", c.script});
+        ASSERT_TRUE(process) << c.script;
+        std::optional<int> status;
+        ASSERT_TRUE(test::waitUntil([&] { return (status = launcher.endStatus(*process)).has_value(); })) << c.script;
+        EXPECT_EQ(*status, c.status) << c.script;
+        EXPECT_EQ(launcher.endStatus(*process), std::nullopt) << "told once";
+    }
+    EXPECT_FALSE(launcher.startWatched({"no-such-program-orvo"}));
+    EXPECT_TRUE(test::waitUntil([] { return ::waitpid(-1, nullptr, WNOHANG) == -1; })) << "all collected";
+}
+
+TEST(LinuxProcessLauncher, AWatchedProcessLetGoIsStillCollectedWhenItEnds) {
+    LinuxProcessLauncher launcher;
+    auto process = launcher.startWatched({"sh", "-c", "sleep 0.3"});
+    ASSERT_TRUE(process);
+    EXPECT_EQ(launcher.endStatus(*process), std::nullopt) << "still running";
+    launcher.stopWatching(*process);
+    std::string entry = "/proc/" + std::to_string(process->id);
+    EXPECT_TRUE(test::waitUntil([&] { return !exists(entry); })) << "gone entirely, not a zombie";
+    EXPECT_EQ(launcher.endStatus(*process), std::nullopt);
 }
 
 TEST(LinuxProcessLauncher, OnlyTheStandardDescriptorsArePassedOnAndInputIsEmpty) {

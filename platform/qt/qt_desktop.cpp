@@ -1,6 +1,7 @@
 #include "platform/qt/qt_desktop.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -16,12 +17,15 @@ ScreenSize QtDesktop::screenSize() const {
 
 // Qt resolves both through the platform theme or fontconfig ("monospace"
 // for the fixed one), so the family names a font that is installed.
+// The family the system's font really resolves to: without a desktop's
+// settings Qt names generic aliases ("Sans Serif", "monospace"), which no
+// installed font carries.
 std::string QtDesktop::interfaceFontFamily() const {
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family().toStdString();
 }
 
 std::string QtDesktop::fixedPitchFontFamily() const {
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont).family().toStdString();
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family().toStdString();
 }
 
 }  // namespace orvo
