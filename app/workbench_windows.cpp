@@ -11,6 +11,7 @@
 #include "dialogs/qt/cleanup_window.h"
 #include "dialogs/qt/deleting_files_form.h"
 #include "dialogs/qt/folder_chooser_form.h"
+#include "dialogs/qt/format_form.h"
 #include "dialogs/qt/bibtex_form.h"
 #include "dialogs/qt/conversion_form.h"
 #include "dialogs/qt/graphics_form.h"
@@ -124,6 +125,10 @@ void provideDialogs(WorkbenchWindows& w) {
     w.dialogs.provide(kGraphicsDialogNumber, [&w, consoleWithoutJob] {
         return std::make_unique<FormWindow>(new GraphicsForm(w.dialogContext, consoleWithoutJob, &w.window));
     });
+    provideFormatGeneration(w.dialogContext,
+                            {folderChooserOver(w.dialogContext, w.mounts, w.mountMonitor, &w.window), w.chooserForm,
+                             w.console, consoleWithoutJob},
+                            &w.window);
     w.dialogs.provideExisting(kConsoleWindowNumber, [&w] {
         if (!w.consoleForm.isVisible()) return;
         w.consoleForm.raise();
