@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "actions/qt/action_control_filter.h"
@@ -54,8 +53,8 @@ FormatForm::FormatForm(DialogContext& context, std::shared_ptr<LanguageSelection
     chooseInput_ = browseButton(this, "BitBtn2");
     chooseFormat_ = browseButton(this, "BitBtn1");
     chooseStore_ = browseButton(this, "BitBtn3");
-    manual_ = dialogButton(this, "BitBtn6");
-    manual_->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    manual_ = browseButton(this, "BitBtn6");
+    manual_->setText("?");
     editList_ = browseButton(this, "BitBtn9");
     const std::pair<QLineEdit*, QPushButton*> rows[] = {
         {input_, chooseInput_}, {formatName_, chooseFormat_}, {description_, nullptr}, {store_, chooseStore_},
@@ -81,6 +80,7 @@ FormatForm::FormatForm(DialogContext& context, std::shared_ptr<LanguageSelection
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {languagesButton_, generate_, log_, edit_, ok_}) buttons->addWidget(button);
     layout->addLayout(buttons);
+    layout->addStretch();
 
     // The chooser fields open their chooser on a click or a key; "Show log
     // file" tells its mouse buttons apart.
