@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 
@@ -127,6 +128,31 @@ TEST_F(FormatFormTest, ChooserFieldsOpenTheirChoosersByMouseAndKey) {
     options->clear();
     QTest::keyClicks(options, "-etex");
     EXPECT_EQ(form->logic().fields().iniOptions, "-etex") << "typed options reach the logic";
+}
+
+TEST_F(FormatFormTest, ADropMovesTheLanguagesMarkedInTheOtherList) {
+    ASSERT_TRUE(languages);
+    QListWidget* available = control<QListWidget>(languages, "ListBox1");
+    QListWidget* selected = control<QListWidget>(languages, "ListBox2");
+    languages->show();
+    const auto drop = [](QListWidget* on) {
+        QMimeData data;
+        // A drop goes where the drag entered.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(on->viewport(), &enter);
+        QDropEvent event(QPointF(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(on->viewport(), &event);
+        QApplication::processEvents();
+    };
+    available->item(2)->setSelected(true);
+    available->item(1)->setSelected(true);
+    drop(selected);
+    ASSERT_EQ(selected->count(), 2);
+    EXPECT_TRUE(selected->item(0)->text().startsWith("ukenglish")) << "from the last marked to the first";
+    selected->item(1)->setSelected(true);
+    drop(available);
+    EXPECT_EQ(selected->count(), 1);
+    EXPECT_TRUE(available->item(available->count() - 1)->text().startsWith("usenglishmax"));
 }
 
 TEST_F(FormatFormTest, LanguagesMoveByKeyAndButtonAndGoWithTheDialog) {
