@@ -65,6 +65,9 @@ LanguageSelectionForm::LanguageSelectionForm(DialogContext& context, std::shared
     grid->addLayout(middle, 1, 1);
     grid->addWidget(selected_, 1, 2);
     grid->addWidget(ok_, 2, 2, Qt::AlignRight);
+    // The two lists share the width; the buttons between them keep theirs.
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
 
     connect(available_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { selection_->selectCurrent(available_->row(item)); });
