@@ -249,13 +249,9 @@ bool FormatDialog::generateOne(bool toEnd) {
                                    : context_.files.currentDirectory() + "/";
     DumpScriptValues dump {fields_.formatName, fields_.description, fields_.compiler,
                            fields_.progname,   w.OrvoSelectionsOptionsDir, w.userListDir};
-    const std::pair<const char*, std::string> workFiles[] = {
-        {kLanguageDat, languageDat(selected)},
-        {kHyphenTex, hyphenTex(selected)},
-    };
-    std::vector<std::pair<std::string, std::string>> writes;
-    for (const auto& [name, content] : workFiles) writes.emplace_back(name, content);
-    writes.emplace_back(dumpFileName(w), dumpScript(dump));
+    const std::pair<std::string, std::string> writes[] = {{kLanguageDat, languageDat(selected)},
+                                                           {kHyphenTex, hyphenTex(selected)},
+                                                           {dumpFileName(w), dumpScript(dump)}};
     for (const auto& [name, content] : writes) {
         if (context_.files.replace(collapseDoubledSlashes(folder + name), content).ok()) continue;
         context_.ui.showMessage({MessageKind::Error, "Orvo couldn't write " + folder + name + ".", MessageButtons::Ok,

@@ -208,6 +208,18 @@ TEST_F(FormatDialogTest, NamesWithBlanksStayOneWordAndAMissingStoreIsMade) {
                                          "/home/u/my \"forms\"/x.FOR", "-progname=tex"}));
 }
 
+TEST_F(FormatDialogTest, AWorkFileThatCannotBeWrittenIsReportedAndNothingRuns) {
+    files.addFile(std::string(kFormats) + "plain.FOR", "% format name : Plain\n");
+    opened();
+    files.failWrites = true;
+    ui.answers = {MessageAnswer::Yes, MessageAnswer::Ok};
+    dialog.generate();
+    ASSERT_EQ(ui.shown.size(), 2u) << "the walk ends at the failure";
+    EXPECT_EQ(ui.shown[1].kind, MessageKind::Error);
+    EXPECT_NE(ui.shown[1].text.find(std::string(kStore) + "LANGUAGE.DAT"), std::string::npos);
+    EXPECT_TRUE(processes.starts.empty());
+}
+
 TEST_F(FormatDialogTest, BatchWalkAnsweredYesNoAbort) {
     files.addFile(std::string(kFormats) + "plain.FOR", "% format name : Plain\n% progname : tex\n");
     files.addFile(std::string(kFormats) + "xtex.for", "% format name : X\n");
