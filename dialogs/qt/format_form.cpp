@@ -35,9 +35,10 @@ void setField(QLineEdit* field, const std::string& text) {
 }  // namespace
 
 FormatForm::FormatForm(DialogContext& context, std::shared_ptr<LanguageSelection> languages,
-                       FormatFormServices services, QWidget* parent)
+                       FormatFormServices services, QWidget* parent, LanguageSelectionForm* languagesWindow)
     : UtilityDialogForm(context, kFormatDesign, false, parent),
       languages_(std::move(languages)),
+      languagesWindow_(languagesWindow),
       logic_(context, *this, *languages_,
              {std::move(services.chooseFolder), services.chooser, services.console, std::move(services.showConsole),
               [this](int entry) { return uiText(kFirstMessageLine + entry, "").remove('&').toStdString(); }}) {
@@ -127,8 +128,10 @@ FormatForm::FormatForm(DialogContext& context, std::shared_ptr<LanguageSelection
 }
 
 void FormatForm::done(int result) {
-    // The language selection goes with this dialog.
+    // The language selection goes with this dialog, its size kept as when
+    // it closes itself.
     DialogContext& dialogContext = this->context();
+    if (languagesWindow_ && languagesWindow_->isVisible()) languagesWindow_->close();
     UtilityDialogForm::done(result);
     dialogContext.dialogs.closed(kLanguageSelectionDialogNumber, false);
 }
@@ -179,15 +182,20 @@ void FormatForm::applyTexts() {
 void provideFormatGeneration(DialogContext& context, FormatFormServices services, QWidget* parent) {
     // The two windows share one selection, made anew with the selection
     // window, which the set makes just before format generation.
-    auto shared = std::make_shared<std::shared_ptr<LanguageSelection>>();
+    struct Shared {
+        std::shared_ptr<LanguageSelection> selection;
+        QPointer<LanguageSelectionForm> window;
+    };
+    auto shared = std::make_shared<Shared>();
     context.dialogs.provide(kLanguageSelectionDialogNumber, [&context, shared, parent] {
-        *shared = std::make_shared<LanguageSelection>();
-        return std::make_unique<FormWindow>(new LanguageSelectionForm(context, *shared, parent));
+        shared->selection = std::make_shared<LanguageSelection>();
+        shared->window = new LanguageSelectionForm(context, shared->selection, parent);
+        return std::make_unique<FormWindow>(shared->window.data());
     });
     context.dialogs.provide(kFormatDialogNumber, [&context, shared, services, parent] {
-        if (!*shared) *shared = std::make_shared<LanguageSelection>();
-        auto* form = new FormatForm(context, *shared, services, parent);
-        shared->reset();
+        if (!shared->selection) shared->selection = std::make_shared<LanguageSelection>();
+        auto* form = new FormatForm(context, shared->selection, services, parent, shared->window);
+        *shared = Shared();
         return std::make_unique<FormWindow>(form);
     });
 }

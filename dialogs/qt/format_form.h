@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include <QPointer>
+
 #include "dialogs/format_dialog.h"
 #include "dialogs/qt/utility_dialog_form.h"
 
@@ -26,11 +28,14 @@ struct FormatFormServices {
     std::function<void()> showConsole;
 };
 
+class LanguageSelectionForm;
+
 class FormatForm : public UtilityDialogForm, public FormatDialogView {
     Q_OBJECT
 public:
+    // `languagesWindow`: the selection's window, closed with this one.
     FormatForm(DialogContext& context, std::shared_ptr<LanguageSelection> languages, FormatFormServices services,
-               QWidget* parent);
+               QWidget* parent, LanguageSelectionForm* languagesWindow = nullptr);
 
     FormatDialog& logic() { return logic_; }
     void applyTexts() override;
@@ -40,6 +45,7 @@ public:
 
 private:
     std::shared_ptr<LanguageSelection> languages_;
+    QPointer<LanguageSelectionForm> languagesWindow_;
     FormatDialog logic_;
     std::vector<QLabel*> labels_;
     QLineEdit* input_ = nullptr;        // Edit3

@@ -178,8 +178,13 @@ TEST_F(FormatFormTest, LanguagesMoveByKeyAndButtonAndGoWithTheDialog) {
     const std::string dat = files.files.at(std::string(kStore) + "LANGUAGE.DAT");
     EXPECT_NE(dat.find("ngerman loadhyph-de-1996.tex\nenglish hyphen.tex\n"), std::string::npos) << dat;
 
+    click(control<QPushButton>(form, "BitBtn7"));
+    const double before = workbench.screenFactors[kLanguageSelectionDialogNumber - 1].x;
+    languages->resize(languages->width() + 100, languages->height());
     ui.answers.push_back(MessageAnswer::No);
     click(control<QPushButton>(form, "SpeedButton8"));
+    EXPECT_GT(workbench.screenFactors[kLanguageSelectionDialogNumber - 1].x, before)
+        << "the open selection's size is kept as format generation closes";
     EXPECT_FALSE(dialogs.isOpen(4));
     EXPECT_FALSE(dialogs.isOpen(14)) << "the selection goes with format generation";
     EXPECT_FALSE(files.fileExists(std::string(kStore) + "LANGUAGE.DAT"));
