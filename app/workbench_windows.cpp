@@ -13,6 +13,7 @@
 #include "dialogs/qt/cleanup_window.h"
 #include "dialogs/qt/deleting_files_form.h"
 #include "dialogs/qt/folder_chooser_form.h"
+#include "dialogs/qt/format_form.h"
 #include "dialogs/qt/bibtex_form.h"
 #include "dialogs/qt/conversion_form.h"
 #include "dialogs/qt/graphics_form.h"
@@ -178,6 +179,10 @@ void provideDialogs(WorkbenchWindows& w) {
         return std::make_unique<FormWindow>(
             new PrinterOptionsForm(w.dialogContext, std::move(services), std::move(help), &w.window));
     });
+    provideFormatGeneration(w.dialogContext,
+                            {folderChooserOver(w.dialogContext, w.mounts, w.mountMonitor, &w.window), w.chooserForm,
+                             w.console, consoleWithoutJob},
+                            &w.window);
     w.dialogs.provideExisting(kConsoleWindowNumber, [&w] {
         if (!w.consoleForm.isVisible()) return;
         w.consoleForm.raise();

@@ -18,11 +18,13 @@ std::string listFileName(const std::string& code, const char* kind) {
     return code + "_" + kind + ".LST";
 }
 
-// The language's own list, or the US one (kept even when that is missing too).
-std::string resolveList(const FileSystem& fs, const std::string& listDir, const std::string& code,
-                        const char* kind) {
-    if (auto own = findFileIgnoringCase(fs, listDir + listFileName(code, kind))) return *own;
-    return existingOrDerivedName(fs, listDir + listFileName(kFallbackLanguage, kind));
+// The language's own list, or the US one (kept even when that is missing
+// too); of each, the user's own list first.
+std::string resolveList(const FileSystem& fs, const Workbench& w, const std::string& code, const char* kind) {
+    for (const std::string& name : {listFileName(code, kind), listFileName(kFallbackLanguage, kind)}) {
+        if (std::optional<std::string> found = findUserOrProgramList(fs, w, name)) return *found;
+    }
+    return existingOrDerivedName(fs, w.OrvoSelectionsOptionsDir + listFileName(kFallbackLanguage, kind));
 }
 
 // The spelling list of the spell-checker's folder wins, even its US one,
@@ -47,17 +49,24 @@ std::string topicListOf(const std::string& btmDir, const std::string& code) {
 
 }  // namespace
 
+std::optional<std::string> findUserOrProgramList(const FileSystem& fs, const Workbench& workbench,
+                                                 const std::string& name) {
+    if (!workbench.userListDir.empty()) {
+        if (auto own = findFileIgnoringCase(fs, workbench.userListDir + name)) return own;
+    }
+    return findFileIgnoringCase(fs, workbench.OrvoSelectionsOptionsDir + name);
+}
+
 void resolveLanguageFiles(const FileSystem& fs, const Workbench& workbench, const std::string& code,
                           bool withProjects, LanguageFiles& files) {
-    const std::string& listDir = workbench.OrvoSelectionsOptionsDir;
-    files.formats = resolveList(fs, listDir, code, "FRM");
-    files.printers = resolveList(fs, listDir, code, "PRN");
-    files.destinations = resolveList(fs, listDir, code, "PRD");
-    files.viewers = resolveList(fs, listDir, code, "VIEW");
-    files.bibTeXEditors = resolveList(fs, listDir, code, "BIBED");
-    files.utilities = resolveList(fs, listDir, code, "UTILS");
+    files.formats = resolveList(fs, workbench, code, "FRM");
+    files.printers = resolveList(fs, workbench, code, "PRN");
+    files.destinations = resolveList(fs, workbench, code, "PRD");
+    files.viewers = resolveList(fs, workbench, code, "VIEW");
+    files.bibTeXEditors = resolveList(fs, workbench, code, "BIBED");
+    files.utilities = resolveList(fs, workbench, code, "UTILS");
     files.spelling = resolveSpellingList(fs, workbench, code);
-    if (withProjects) files.projects = resolveList(fs, listDir, code, "PROJ");
+    if (withProjects) files.projects = resolveList(fs, workbench, code, "PROJ");
 }
 
 HelpFiles chooseHelpFiles(const FileSystem& fs, const std::string& btmDir, const std::string& code) {

@@ -17,6 +17,11 @@ class FileSystem;
 
 inline constexpr const char* kFallbackLanguage = "US";
 
+// The list `name` of the user's own list folder, else of the list folder
+// (either matched without regard to case); nothing when neither has it.
+std::optional<std::string> findUserOrProgramList(const FileSystem& fs, const Workbench& workbench,
+                                                 const std::string& name);
+
 // Resolves the pair lists of `code`. The project list is resolved only when
 // `withProjects` is set (at start-up); otherwise `files.projects` is kept.
 void resolveLanguageFiles(const FileSystem& fs, const Workbench& workbench, const std::string& code,

@@ -37,6 +37,32 @@ TEST(LanguageFiles, EachListFallsBackToUsOnItsOwn) {
     EXPECT_EQ(files.projects, "/opt/orvo/US_PROJ.LST");
 }
 
+TEST(LanguageFiles, UserListFolderIsReadBeforeTheListFolder) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> present;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"user's own language first", {"/u/lists/DE_FRM.LST", "/opt/orvo/DE_FRM.LST"}, "/u/lists/DE_FRM.LST"},
+        {"list folder's own language before the user's US",
+         {"/u/lists/US_FRM.LST", "/opt/orvo/DE_FRM.LST"}, "/opt/orvo/DE_FRM.LST"},
+        {"user's US before the list folder's US", {"/u/lists/US_FRM.LST", "/opt/orvo/US_FRM.LST"},
+         "/u/lists/US_FRM.LST"},
+        {"any case in the user folder", {"/u/lists/de_frm.lst", "/opt/orvo/DE_FRM.LST"}, "/u/lists/de_frm.lst"},
+        {"none in the user folder", {"/opt/orvo/US_FRM.LST"}, "/opt/orvo/US_FRM.LST"},
+    };
+    for (const Case& c : cases) {
+        FakeFileSystem fs;
+        for (const std::string& path : c.present) fs.addFile(path);
+        Workbench w = workbenchWithFolders();
+        w.userListDir = "/u/lists/";
+        LanguageFiles files;
+        resolveLanguageFiles(fs, w, "DE", false, files);
+        EXPECT_EQ(files.formats, c.expected) << c.name;
+    }
+}
+
 TEST(LanguageFiles, SpellingListOfTheSpellCheckerFolderWins) {
     struct Case {
         const char* name;

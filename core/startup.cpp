@@ -81,6 +81,7 @@ StartupOutcome Startup::createMainWindow(const std::string& programDir) {
     view_.lockUpdates(true);
     w.programDir = programDir;
     w.OrvoSelectionsOptionsDir = programDir;
+    w.userListDir = userListFolder(services_.environment);
     language_.loadStartupTexts();
     view_.selectPage(MainPage::MainMenu);
     view_.setHelpContext(kMainWindowHelpContext);

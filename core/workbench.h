@@ -31,6 +31,10 @@ struct Workbench {
     std::string programDir;
     std::string OrvoBTMDir;
     std::string OrvoSelectionsOptionsDir;
+    // The user's own list folder: a list there wins over the list folder's
+    // one of the same name, and the workbench adds to lists only there, so
+    // an installed, read-only list folder is never written.
+    std::string userListDir;
     std::string iniDir;
     std::string iniName;
     // The ConfigFile start-up found but could not read: this session never

@@ -22,6 +22,13 @@ std::string filterPatternWord(std::string_view name) {
     return word;
 }
 
+std::string manualPagePath(const FileSystem& files, const std::string& folder, const std::vector<const char*>& names) {
+    for (const char* name : names) {
+        if (std::optional<std::string> found = findFileIgnoringCase(files, folder + name)) return *found;
+    }
+    return names.empty() ? folder : folder + names.front();
+}
+
 SourceToolDialog::SourceToolDialog(DialogContext& context, SourceToolView& view, SourceTool tool,
                                    SourceToolTextEntries entries, SourceToolServices services)
     : context_(context), view_(view), tool_(std::move(tool)), entries_(entries), services_(std::move(services)) {}
@@ -71,13 +78,7 @@ void SourceToolDialog::editSource() { openInEditor(context_.workbench, context_.
 
 void SourceToolDialog::showManualPage() {
     const Workbench& w = context_.workbench;
-    std::string manual = w.ManualPageDir + tool_.manuals.front();
-    for (const char* name : tool_.manuals) {
-        if (std::optional<std::string> found = findFileIgnoringCase(context_.files, w.ManualPageDir + name)) {
-            manual = *found;
-            break;
-        }
-    }
+    const std::string manual = manualPagePath(context_.files, w.ManualPageDir, tool_.manuals);
     context_.launcher.startDirect(w.GSView + " " + quoteWord(manual), false);
 }
 

@@ -14,6 +14,7 @@
 
 namespace orvo {
 
+class FileSystem;
 struct FileDialogRequest;
 
 // What tells the two tools apart.
@@ -34,6 +35,10 @@ struct SourceToolTextEntries {
     int chooserTitle;
 };
 using SourceToolTexts = std::function<std::string(int entry)>;
+
+// The manual among `names` (found in `folder` in any case), the first
+// that is there; the first name when none is.
+std::string manualPagePath(const FileSystem& files, const std::string& folder, const std::vector<const char*>& names);
 
 // `name` as a word of a file dialog filter's pattern: the filter's own
 // separators and blanks, which would split it, match any one character.

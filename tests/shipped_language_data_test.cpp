@@ -203,5 +203,24 @@ TEST(ShippedLists, FormatViewerAndPrinterCommandsNameInstalledPrograms) {
     }
 }
 
+TEST(ShippedLists, FormatGenerationListsNameTheSameLanguagesAndInstalledCompilers) {
+    const std::vector<ListPair> us = shippedPairs("HYPHEN.LST");
+    const std::vector<ListPair> de = shippedPairs("DE_HYPHEN.LST");
+    ASSERT_EQ(us.size(), de.size());
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < us.size(); ++i) {
+        const std::string name = us[i].display.substr(0, us[i].display.find(' '));
+        EXPECT_EQ(de[i].display.substr(0, de[i].display.find(' ')), name) << "LANGUAGE.DAT's name in either language";
+        EXPECT_EQ(de[i].value, us[i].value) << name;
+        EXPECT_EQ(name, toLower(name)) << "babel's names are lower case";
+        EXPECT_TRUE(names.insert(name).second) << name << " twice";
+        EXPECT_TRUE(endsWith(us[i].value, ".tex")) << us[i].value;
+    }
+    for (const ListPair& compiler : shippedPairs("COMPILER.LST")) {
+        EXPECT_TRUE(programOnPath(trim(compiler.display))) << compiler.display;
+        EXPECT_EQ(trim(compiler.value), "fmt") << compiler.display;
+    }
+}
+
 }  // namespace
 }  // namespace orvo

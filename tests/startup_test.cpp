@@ -93,6 +93,23 @@ TEST(UserConfigFolderTest, FollowsXdgConfigHome) {
     }
 }
 
+TEST(UserListFolderTest, FollowsXdgDataHome) {
+    struct Case {
+        std::map<std::string, std::string> variables;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{{"HOME", "/home/u"}}, "/home/u/.local/share/orvo/lists/"},
+        {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/data/"}}, "/data/orvo/lists/"},
+        {{{"HOME", "/home/u"}, {"XDG_DATA_HOME", "relative"}}, "/home/u/.local/share/orvo/lists/"},
+    };
+    for (const Case& c : cases) {
+        FakeEnvironment environment;
+        environment.variables = c.variables;
+        EXPECT_EQ(userListFolder(environment), c.expected) << ::testing::PrintToString(c.variables);
+    }
+}
+
 TEST(StartupLocateTest, UserFolderThenProgramFolderUnlessNamed) {
     struct Case {
         const char* name;
@@ -130,6 +147,7 @@ TEST(StartupLocateTest, XdgConfigHomeIsTheUserFolder) {
     ASSERT_EQ(rig.start(), StartupOutcome::Ready);
     EXPECT_EQ(rig.workbench.iniDir, "/cfg/orvo/");
     EXPECT_EQ(rig.workbench.XScreenPos, 33);
+    EXPECT_EQ(rig.workbench.userListDir, "/home/u/.local/share/orvo/lists/");
 }
 
 // --- First run ------------------------------------------------------------
