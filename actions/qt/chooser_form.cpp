@@ -11,25 +11,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "actions/qt/action_icon_images.h"
+
 namespace orvo {
-namespace {
-
-// The pictures of the purposes, standing in for the main window's image list.
-QIcon iconOf(int icon) {
-    QStyle* style = QApplication::style();
-    switch (icon) {
-        case 3: return style->standardIcon(QStyle::SP_ComputerIcon);           // utility
-        case 4: return style->standardIcon(QStyle::SP_FileDialogContentsView);  // spelling language
-        case 5: return style->standardIcon(QStyle::SP_FileDialogDetailedView);  // BibTeX editor
-        case 8: return style->standardIcon(QStyle::SP_DriveHDIcon);            // printer type
-        case 9: return style->standardIcon(QStyle::SP_FileIcon);               // format
-        case 10: return style->standardIcon(QStyle::SP_DesktopIcon);           // previewer
-        case 11: return style->standardIcon(QStyle::SP_DriveNetIcon);          // print destination
-        default: return style->standardIcon(QStyle::SP_FileIcon);
-    }
-}
-
-}  // namespace
 
 ChooserForm::ChooserForm(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm2");
@@ -105,7 +89,7 @@ ChooserResult ChooserForm::choose(const ChooserRequest& request) {
         setFont(font);
     }
     list_->clear();
-    QIcon icon = iconOf(request.icon);
+    QIcon icon = actionIconImage(chooserIconOf(request.icon));
     for (const std::string& text : request.items) new QListWidgetItem(icon, QString::fromStdString(text), list_);
     int current = request.current >= 0 && request.current < list_->count() ? request.current : 0;
     list_->setCurrentRow(list_->count() > 0 ? current : -1);
