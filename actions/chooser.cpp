@@ -98,7 +98,7 @@ void Chooser::open(ChooserPurpose purpose, int captionEntry) {
     request.x = keptOnScreen(x, request.width, screen.width);
     request.y = keptOnScreen(y, request.height, screen.height);
     request.fontFamily = w.ScreenFont;
-    request.fontSize = w.ScreenFontSize;
+    request.fontSize = scaledFontSize(w.ScreenFontSize, w.fontFactor);
 
     ChooserResult result = view_.choose(request);
     if (result.width > 0 && result.height > 0 && screen.width > 0 && screen.height > 0) {

@@ -32,6 +32,10 @@
 #include "setup/support_report.h"
 #include "setup/first_run_setup.h"
 #include "setup/help_and_support_service.h"
+#include "shell/qt/screen_options_group.h"
+#include "shell/qt/tray_icon.h"
+#include "shell/screen_options.h"
+#include "shell/tray_menu.h"
 
 namespace orvo {
 
@@ -45,6 +49,9 @@ struct WorkbenchWindows {
     // The hints of the language in force and the program options' boxes as
     // the workbench holds them.
     void showProgramOptions();
+    // The screen options as start-up left them: the group's controls, the
+    // fonts, the task-bar button and the tray icon.
+    void showScreenOptions();
 
     Services& services;
     // Ports of the parts still to come.
@@ -82,6 +89,10 @@ struct WorkbenchWindows {
     CompileReport compileReport;
     MainFileActions jobs;
     MainWindowLogic logic;
+    ScreenOptionsGroup screenGroup {&window};
+    ScreenOptions screenOptions;
+    TrayIcon trayIcon {&window};
+    TrayMenu trayMenu;
 };
 
 }  // namespace orvo
