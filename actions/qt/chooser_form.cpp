@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "actions/qt/action_icon_images.h"
+#include "actions/qt/utility_icon_images.h"
 
 namespace orvo {
 
@@ -90,7 +91,10 @@ ChooserResult ChooserForm::choose(const ChooserRequest& request) {
     }
     list_->clear();
     QIcon icon = actionIconImage(chooserIconOf(request.icon));
-    for (const std::string& text : request.items) new QListWidgetItem(icon, QString::fromStdString(text), list_);
+    for (std::size_t i = 0; i < request.items.size(); ++i) {
+        QIcon itemIcon = i < request.itemIcons.size() ? utilityIconImage(request.itemIcons[i]) : icon;
+        new QListWidgetItem(itemIcon, QString::fromStdString(request.items[i]), list_);
+    }
     int current = request.current >= 0 && request.current < list_->count() ? request.current : 0;
     list_->setCurrentRow(list_->count() > 0 ? current : -1);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(list_->currentRow() >= 0);

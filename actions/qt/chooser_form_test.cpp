@@ -36,7 +36,7 @@ protected:
 
     ChooserForm form;
     ChooserRequest request {"Choose previewer type", {"xdvi (.dvi)", "evince (.dvi)", "okular (.pdf)"}, 10, -1,
-                            20, 30, 400, 300, "", 0};
+                            20, 30, 400, 300, "", 0, {}};
 };
 
 TEST_F(ChooserFormTest, ShowsTheRequestUnderItsPromptAndOpensOnThePresentChoice) {
