@@ -73,6 +73,8 @@ void ScreenOptions::apply() {
     showTaskBarButton();
     if (!w.Menubar) services_.shell.reapplyLayout();
     services_.shell.buildHints();
+    // The layout names follow a new language.
+    showChoiceControls();
 }
 
 void ScreenOptions::applyFontScaling() {
@@ -95,8 +97,12 @@ void ScreenOptions::showInterfaceLanguage() {
 }
 
 void ScreenOptions::showControls() {
-    const Workbench& w = workbench_;
     showInterfaceLanguage();
+    showChoiceControls();
+}
+
+void ScreenOptions::showChoiceControls() {
+    const Workbench& w = workbench_;
     view_.showScreenChoice({w.StayOnTop, w.Menubar, w.speedbarLayout, w.SpeedbarImages}, speedbarLayoutNames(w));
 }
 

@@ -83,6 +83,7 @@ public:
 
 private:
     void showInterfaceLanguage();
+    void showChoiceControls();
 
     Workbench& workbench_;
     MainWindowView& window_;

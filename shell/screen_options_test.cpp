@@ -103,6 +103,10 @@ TEST_F(ScreenOptionsTest, ApplyWithTheSpeedbarRunsItsStepsInOrder) {
     EXPECT_TRUE(w.SpeedbarLeft);
     EXPECT_FALSE(w.SpeedbarTop);
     EXPECT_FALSE(w.UserSpeedbarPosition);
+    // The group shows what was applied, its layout names in the language applied.
+    EXPECT_TRUE(view.shown.speedbar);
+    EXPECT_EQ(view.shown.layout, 7);
+    EXPECT_EQ(view.layouts.size(), std::size_t(kLayoutCount));
 }
 
 TEST_F(ScreenOptionsTest, ApplyWithTheFullWindowLaysItOutAnew) {
