@@ -138,6 +138,8 @@ void provideDialogs(WorkbenchWindows& w) {
     });
     w.window.onWindowActivated = [&w] {
         w.screenOptions.showTaskBarButton();
+        // A panel started after Orvo brings its tray with it.
+        w.trayMenu.refresh();
         w.dialogs.mainWindowActivated();
     };
 }
