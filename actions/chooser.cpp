@@ -4,6 +4,7 @@
 
 #include "actions/action_hints.h"
 #include "actions/chooser_view.h"
+#include "actions/utility_icons.h"
 #include "actions/message_entries.h"
 #include "core/config_defaults.h"
 #include "core/job_actions.h"
@@ -87,6 +88,8 @@ void Chooser::open(ChooserPurpose purpose, int captionEntry) {
     request.caption = Startup::messageText(w, captionEntry, "");
     for (const ListPair& pair : pairs) request.items.push_back(trim(pair.display));
     request.icon = entry.icon;
+    if (purpose == ChooserPurpose::Utility)
+        for (const ListPair& pair : pairs) request.itemIcons.push_back(utilityIconOf(pair.value));
     if (entry.value) request.current = currentPosition(pairs, w.*entry.value);
     ScreenSize screen = services_.desktop.screenSize();
     const ScreenFactor& factor = w.screenFactors[kChooserWindowNumber - 1];
@@ -98,7 +101,7 @@ void Chooser::open(ChooserPurpose purpose, int captionEntry) {
     request.x = keptOnScreen(x, request.width, screen.width);
     request.y = keptOnScreen(y, request.height, screen.height);
     request.fontFamily = w.ScreenFont;
-    request.fontSize = w.ScreenFontSize;
+    request.fontSize = scaledFontSize(w.ScreenFontSize, w.fontFactor);
 
     ChooserResult result = view_.choose(request);
     if (result.width > 0 && result.height > 0 && screen.width > 0 && screen.height > 0) {

@@ -150,6 +150,10 @@ TEST_F(ChooserTest, TheFormatButtonHasItsOwnCaptionAndAUtilityIsDispatched) {
     choose(ChooserPurpose::Utility, 1);
     EXPECT_EQ(chooserView.requests.back().caption, "entry 15");
     EXPECT_EQ(chooserView.requests.back().icon, 3);
+    // Each utility with the picture the utilities list gives it; other choosers have one for all.
+    EXPECT_EQ(chooserView.requests.back().itemIcons,
+              (std::vector<UtilityIcon> {utilityIconOf(" first-value "), utilityIconOf("  second value  ")}));
+    EXPECT_TRUE(chooserView.requests.front().itemIcons.empty());
     EXPECT_EQ(dispatched, std::vector<std::string> {"second value"});
 }
 

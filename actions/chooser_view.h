@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "actions/utility_icons.h"
+
 namespace orvo {
 
 struct ChooserRequest {
@@ -18,6 +20,8 @@ struct ChooserRequest {
     int height = 0;
     std::string fontFamily;
     int fontSize = 0;
+    // The utilities chooser: each item's own picture, as the utilities list shows it.
+    std::vector<UtilityIcon> itemIcons;
 };
 
 struct ChooserResult {

@@ -127,11 +127,12 @@ int OrvoApp::run(int argc, char** argv) {
                                     [&s] { return s.workbench.mainPath + s.workbench.MainFileName; }});
     s.ddeServer.offer(serviceNameOf(executablePath()), kDocumentTopic, handover);
     windows.showProgramOptions();
-    windows.window.onApplyScreenOptions = [&startup, &windows] {
+    windows.screenOptions.applyLanguage = [&startup, &windows] {
         startup.language().applyIfChanged();
         windows.logic.languageChanged();
     };
     windows.reloadThrough(startup);
+    windows.showScreenOptions();
     windows.console.finishStartup();
 
     Shutdown shutdown(s.workbench, windows.window, {s.files, s.ui, s.desktop}, windows.shutdownPorts());

@@ -15,6 +15,7 @@
 #include "platform/linux/linux_program_output.h"
 #include "platform/linux/linux_shell_open.h"
 #include "platform/linux/linux_termination_signals.h"
+#include "platform/linux/x11_task_bar.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_desktop.h"
 #include "platform/qt/qt_main_thread.h"
@@ -44,6 +45,7 @@ struct Services {
     QtRepeatingTimer editorStartTimer;
     QtRepeatingTimer editorEndCheckTimer;
     QtClipboard clipboard;
+    X11TaskBar taskBar;
     Workbench workbench;
     Launcher launcher;
     EditorSession editor;

@@ -69,8 +69,15 @@ void connectMainWindow(WorkbenchWindows& w) {
     };
     window.onUtility = [&logic](const std::string& value) { logic.chooseUtility(value); };
     window.onDrop = [&logic](const std::vector<std::string>& paths) { logic.drop(paths); };
-    window.onPageChanged = [&logic](MainPage page) { logic.pageChanged(page); };
-    window.onOption = [&logic](ProgramOption option, bool on) { logic.setOption(option, on); };
+    window.onPageChanged = [&w](MainPage page) {
+        w.logic.pageChanged(page);
+        if (page == MainPage::Options) w.screenOptions.showControls();
+    };
+    window.onOption = [&w](ProgramOption option, bool on) {
+        w.logic.setOption(option, on);
+        if (option == ProgramOption::ShowOnTaskTray) w.trayMenu.refresh();
+        if (option == ProgramOption::ShowOnTaskBar) w.screenOptions.showTaskBarButton();
+    };
     window.onHelp = [&w](int context) { w.help.showHelp(context); };
     window.onAbout = [&w] { w.help.showAbout(); };
     window.onDebug = [&w] { w.help.showSupportReport(); };
@@ -188,7 +195,21 @@ void provideDialogs(WorkbenchWindows& w) {
         w.consoleForm.raise();
         w.consoleForm.activateWindow();
     });
-    w.window.onWindowActivated = [&w] { w.dialogs.mainWindowActivated(); };
+    w.window.onWindowActivated = [&w] {
+        w.screenOptions.showTaskBarButton();
+        // A panel started after Orvo brings its tray with it.
+        w.trayMenu.refresh();
+        w.dialogs.mainWindowActivated();
+    };
+}
+
+// The screen options' controls and the tray icon's menu forwarded to their logic.
+void connectScreenOptions(WorkbenchWindows& w) {
+    w.screenGroup.onSpeedbarTicked = [&w](bool ticked) { w.screenOptions.speedbarTicked(ticked); };
+    w.screenGroup.onLayoutChosen = [&w](int layout) { w.screenOptions.layoutChosen(layout); };
+    w.window.onApplyScreenOptions = [&w] { w.screenOptions.apply(); };
+    w.trayIcon.onCommand = [&w](TrayCommand command) { w.trayMenu.run(command); };
+    w.trayIcon.onWindowStateChanged = [&w] { w.trayMenu.windowStateChanged(); };
 }
 
 }  // namespace
@@ -224,7 +245,14 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
                                       console.showLogMessages(summary, folder);
                                   }}),
       jobs(s.workbench, {s.launcher, s.files, s.ui, window, s.environment, shell, &console}),
-      logic(s.workbench, window, window, chooserForm, {s.files, s.ui, s.desktop, dialogs, shell, &jobs}) {
+      logic(s.workbench, window, window, chooserForm, {s.files, s.ui, s.desktop, dialogs, shell, &jobs}),
+      screenOptions(s.workbench, window, screenGroup, {shell, s.taskBar, s.desktop}),
+      trayMenu(s.workbench, trayIcon, screenOptions,
+               {[this](int context) { help.showHelp(context); }, [this] { help.showSupportReport(); },
+                [this] {
+                    if (window.onQuit) window.onQuit();
+                    else window.close();
+                }}) {
     s.ui.setMainWindow(&window);
     // The desktop's boxes and file dialogs pause the stay-on-top style as the
     // logic's own choosers and dialogs do.
@@ -239,6 +267,7 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
     connectMainWindow(*this);
     connectConsole(*this);
     provideDialogs(*this);
+    connectScreenOptions(*this);
 }
 
 StartupPorts WorkbenchWindows::startupPorts() {
@@ -259,7 +288,15 @@ void WorkbenchWindows::reloadThrough(Startup& startup) {
     reloadConfiguration = [this, &startup] {
         startup.reloadConfiguration();
         showProgramOptions();
+        showScreenOptions();
     };
+}
+
+void WorkbenchWindows::showScreenOptions() {
+    screenOptions.showControls();
+    screenOptions.applyFontScaling();
+    screenOptions.showTaskBarButton();
+    trayMenu.refresh();
 }
 
 void WorkbenchWindows::showProgramOptions() {

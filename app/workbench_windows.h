@@ -33,6 +33,10 @@
 #include "setup/support_report.h"
 #include "setup/first_run_setup.h"
 #include "setup/help_and_support_service.h"
+#include "shell/qt/screen_options_group.h"
+#include "shell/qt/tray_icon.h"
+#include "shell/screen_options.h"
+#include "shell/tray_menu.h"
 
 namespace orvo {
 
@@ -49,6 +53,9 @@ struct WorkbenchWindows {
     // The advanced options' Apply loads the configuration anew through
     // `startup`, and the main window's options follow.
     void reloadThrough(Startup& startup);
+    // The screen options as start-up left them: the group's controls, the
+    // fonts, the task-bar button and the tray icon.
+    void showScreenOptions();
 
     Services& services;
     // The configuration load once more, after the advanced options wrote
@@ -89,6 +96,10 @@ struct WorkbenchWindows {
     CompileReport compileReport;
     MainFileActions jobs;
     MainWindowLogic logic;
+    ScreenOptionsGroup screenGroup {&window};
+    ScreenOptions screenOptions;
+    TrayIcon trayIcon {&window};
+    TrayMenu trayMenu;
 };
 
 }  // namespace orvo

@@ -24,4 +24,10 @@ std::optional<double> windowSizeFactor(int length, int designLength, int screenL
     return (double(length) / screenLength) / (double(designLength) / designScreenLength);
 }
 
+int scaledFontSize(int size, double factor) {
+    if (size <= 0) return size;
+    if (!std::isfinite(factor) || factor <= 0) factor = 1;
+    return std::max(6, int(std::lround(size * factor)));
+}
+
 }  // namespace orvo

@@ -30,4 +30,8 @@ int scaledWindowLength(double factor, int designLength, int screenLength, int de
 // over its designed share. Nothing for lengths that give no usable factor.
 std::optional<double> windowSizeFactor(int length, int designLength, int screenLength, int designScreenLength);
 
+// A font size times a window's font factor, rounded, never below a readable
+// 6 points; a size of 0 or less (none configured) stays as it is.
+int scaledFontSize(int size, double factor);
+
 }  // namespace orvo

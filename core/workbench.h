@@ -123,6 +123,8 @@ struct Workbench {
     std::string SpellFont;
     int SpellFontsize = 0;
     bool ScaleFonts = false;
+    // The main window's font size over `ScreenFontSize`; the chooser's font follows it.
+    double fontFactor = 1.0;
 
     // Lists.
     std::string KillProcesses;

@@ -49,7 +49,7 @@ bool RunDialog::run(const std::string& line) {
     ShellOpenRequest request {target.name.empty() ? target.folder : target.name, target.parameters,
                               target.folder.empty() ? context_.files.currentDirectory() : target.folder};
     if (context_.shellOpen.open(request)) return true;
-    context_.ui.showMessage({MessageKind::Error, "Executing \n" + request.target + "\n failed!", MessageButtons::Ok,
+    context_.ui.showMessage({MessageKind::Error, startFailureText(context_.workbench, request.target), MessageButtons::Ok,
                              MessagePlacement::CornerAtMainWindowCorner});
     return false;
 }

@@ -4,6 +4,8 @@
 #include "core/workbench.h"
 #include "core/command_words.h"
 #include "core/console_port.h"
+#include "core/one_value_template.h"
+#include "core/startup.h"
 #include "platform/file_system.h"
 #include "platform/other_windows.h"
 #include "platform/process_launcher.h"
@@ -57,6 +59,13 @@ ConsolePort& Launcher::prepareConsole(const std::string& command, bool clear) {
     return console;
 }
 
+std::string startFailureText(const Workbench& workbench, std::string_view programLine) {
+    std::string designed = "Executing \n" + std::string(programLine) + "\n failed!";
+    if (workbench.appliedLanguage.empty() || toUpper(workbench.appliedLanguage) == "US") return designed;
+    std::string translated = Startup::messageText(workbench, kProgramNotStartedMessage, "");
+    return translated.empty() ? designed : fillOneValueTemplate(translated, programLine);
+}
+
 void Launcher::showInConsole(const std::string& commandLine) {
     if (!services_.console) {
         startDirect(commandLine, false);
@@ -95,7 +104,7 @@ std::optional<ProcessHandle> Launcher::startWatched(std::string_view programLine
 // The desktop takes the main window's stay-on-top style away while any box
 // is open and gives it back afterwards.
 void Launcher::reportStartFailure(std::string_view programLine) {
-    services_.ui.showMessage({MessageKind::Error, "Executing \n" + std::string(programLine) + "\n failed!",
+    services_.ui.showMessage({MessageKind::Error, startFailureText(workbench_, programLine),
                               MessageButtons::Ok, MessagePlacement::CornerAtMainWindowCorner});
 }
 

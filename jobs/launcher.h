@@ -30,6 +30,15 @@ struct LaunchServices {
     ConsolePort* console = nullptr;
 };
 
+// The message entry that says a program could not be started.
+inline constexpr int kProgramNotStartedMessage = 33;
+
+// The error box's text when `programLine` (a program line, or a document the
+// desktop was to open) could not be started: "Executing", the line and
+// "failed!" on three lines in the interface's own English, and in any other
+// applied language its message entry with the line filled in.
+std::string startFailureText(const Workbench& workbench, std::string_view programLine);
+
 // A waited-for program is checked in slices of this length.
 inline constexpr int kWaitSliceMs = 10000;
 

@@ -142,6 +142,32 @@ TEST_F(LauncherTest, WaitingChecksInTenSecondSlicesUntilTheProgramEnds) {
     EXPECT_EQ(processes.waits, (std::vector<int> {kWaitSliceMs, kWaitSliceMs, kWaitSliceMs}));
 }
 
+// The spell-checker, the editor and every other program started directly
+// report a failed start in the interface's language.
+TEST_F(LauncherTest, AFailedStartIsReportedInTheAppliedLanguage) {
+    processes.missing = {"orvospell"};
+    struct Case {
+        const char* language;
+        const char* entry;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"DE", "Das Programm $s konnte nicht gestartet werden.",
+         "Das Programm orvospell \"a b.tex\" konnte nicht gestartet werden."},
+        {"US", "The program $s could not be started.", "Executing \norvospell \"a b.tex\"\n failed!"},
+        {"", "The program $s could not be started.", "Executing \norvospell \"a b.tex\"\n failed!"},
+        {"DE", " ", "Executing \norvospell \"a b.tex\"\n failed!"},
+    };
+    for (const Case& c : cases) {
+        ui.shown.clear();
+        workbench.appliedLanguage = c.language;
+        workbench.messageTexts[kProgramNotStartedMessage] = c.entry;
+        EXPECT_FALSE(launcher.startDirect("orvospell \"a b.tex\"", false));
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].text, c.text) << c.language << c.entry;
+    }
+}
+
 TEST_F(LauncherTest, AFailedStartShowsTheErrorBoxAtTheMainWindowsCornerAndNeverWaits) {
     processes.missing = {"nosuchprogram"};
     for (bool wait : {false, true}) {

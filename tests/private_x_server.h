@@ -4,6 +4,7 @@
 // its macros (None, Status ...) clash with the test framework.
 #include <sys/types.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace orvo::test {
@@ -24,6 +25,24 @@ private:
     std::string display_;
     pid_t server_ = -1;
     bool running_ = false;
+};
+
+// Sets DISPLAY for the life of the object and puts the old value back.
+class DisplayVariable {
+public:
+    explicit DisplayVariable(const std::string& value) {
+        if (const char* old = std::getenv("DISPLAY")) old_ = old;
+        ::setenv("DISPLAY", value.c_str(), 1);
+    }
+    ~DisplayVariable() {
+        if (old_.empty()) ::unsetenv("DISPLAY");
+        else ::setenv("DISPLAY", old_.c_str(), 1);
+    }
+    DisplayVariable(const DisplayVariable&) = delete;
+    DisplayVariable& operator=(const DisplayVariable&) = delete;
+
+private:
+    std::string old_;
 };
 
 // The key held while another is pressed.

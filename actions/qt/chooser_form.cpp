@@ -11,25 +11,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "actions/qt/action_icon_images.h"
+#include "actions/qt/utility_icon_images.h"
+
 namespace orvo {
-namespace {
-
-// The pictures of the purposes, standing in for the main window's image list.
-QIcon iconOf(int icon) {
-    QStyle* style = QApplication::style();
-    switch (icon) {
-        case 3: return style->standardIcon(QStyle::SP_ComputerIcon);           // utility
-        case 4: return style->standardIcon(QStyle::SP_FileDialogContentsView);  // spelling language
-        case 5: return style->standardIcon(QStyle::SP_FileDialogDetailedView);  // BibTeX editor
-        case 8: return style->standardIcon(QStyle::SP_DriveHDIcon);            // printer type
-        case 9: return style->standardIcon(QStyle::SP_FileIcon);               // format
-        case 10: return style->standardIcon(QStyle::SP_DesktopIcon);           // previewer
-        case 11: return style->standardIcon(QStyle::SP_DriveNetIcon);          // print destination
-        default: return style->standardIcon(QStyle::SP_FileIcon);
-    }
-}
-
-}  // namespace
 
 ChooserForm::ChooserForm(QWidget* parent) : QDialog(parent) {
     setObjectName("TForm2");
@@ -105,8 +90,11 @@ ChooserResult ChooserForm::choose(const ChooserRequest& request) {
         setFont(font);
     }
     list_->clear();
-    QIcon icon = iconOf(request.icon);
-    for (const std::string& text : request.items) new QListWidgetItem(icon, QString::fromStdString(text), list_);
+    QIcon icon = actionIconImage(chooserIconOf(request.icon));
+    for (std::size_t i = 0; i < request.items.size(); ++i) {
+        QIcon itemIcon = i < request.itemIcons.size() ? utilityIconImage(request.itemIcons[i]) : icon;
+        new QListWidgetItem(itemIcon, QString::fromStdString(request.items[i]), list_);
+    }
     int current = request.current >= 0 && request.current < list_->count() ? request.current : 0;
     list_->setCurrentRow(list_->count() > 0 ? current : -1);
     buttons_->button(QDialogButtonBox::Ok)->setEnabled(list_->currentRow() >= 0);

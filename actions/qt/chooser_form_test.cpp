@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,9 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+
+#include "actions/qt/action_icon_images.h"
+#include "actions/qt/utility_icon_images.h"
 
 namespace orvo {
 namespace {
@@ -36,7 +40,7 @@ protected:
 
     ChooserForm form;
     ChooserRequest request {"Choose previewer type", {"xdvi (.dvi)", "evince (.dvi)", "okular (.pdf)"}, 10, -1,
-                            20, 30, 400, 300, "", 0};
+                            20, 30, 400, 300, "", 0, {}};
 };
 
 TEST_F(ChooserFormTest, ShowsTheRequestUnderItsPromptAndOpensOnThePresentChoice) {
@@ -57,6 +61,25 @@ TEST_F(ChooserFormTest, ShowsTheRequestUnderItsPromptAndOpensOnThePresentChoice)
         form.reject();
     });
     EXPECT_EQ(result.chosen, std::nullopt);
+}
+
+// Pictures compared by what they draw.
+QImage drawn(const QIcon& icon) { return icon.pixmap(16).toImage(); }
+
+TEST_F(ChooserFormTest, EachEntryShowsAPictureAUtilityItsOwn) {
+    chooseWith([this](QListWidget* list) {
+        QImage previewer = drawn(actionIconImage(ActionIcon::Previewer));
+        for (int row = 0; row < list->count(); ++row) EXPECT_EQ(drawn(list->item(row)->icon()), previewer) << row;
+        form.reject();
+    });
+    request.items = {"BibTeX", "Clean up"};
+    request.itemIcons = {UtilityIcon::Bibliography, UtilityIcon::Cleanup};
+    chooseWith([this](QListWidget* list) {
+        EXPECT_EQ(drawn(list->item(0)->icon()), drawn(utilityIconImage(UtilityIcon::Bibliography)));
+        EXPECT_EQ(drawn(list->item(1)->icon()), drawn(utilityIconImage(UtilityIcon::Cleanup)));
+        EXPECT_NE(drawn(list->item(0)->icon()), drawn(list->item(1)->icon()));
+        form.reject();
+    });
 }
 
 TEST_F(ChooserFormTest, AClickSelectsAndADoubleClickChooses) {

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "actions/qt/action_button.h"
+#include "actions/qt/action_icon_images.h"
 #include "actions/qt/action_control_filter.h"
 #include "actions/qt/utility_icon_images.h"
 #include "actions/qt/whole_rows_list.h"
@@ -44,6 +45,18 @@ QString withoutMnemonic(QString text) {
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return text.trimmed();
+}
+
+ActionIcon iconOfAction(MainControl control) {
+    switch (control) {
+        case MainControl::Compile: return ActionIcon::Compile;
+        case MainControl::Preview: return ActionIcon::Preview;
+        case MainControl::Print: return ActionIcon::Print;
+        case MainControl::LogFile: return ActionIcon::LogFile;
+        case MainControl::Edit: return ActionIcon::Edit;
+        case MainControl::SpellCheck: return ActionIcon::SpellCheck;
+        default: return ActionIcon::MainFile;
+    }
 }
 
 std::vector<std::string> localFiles(const QMimeData* data) {
@@ -103,9 +116,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     help_ = new QPushButton("&Help", central);
     help_->setObjectName("BitBtnHelp");
     help_->setToolTip("Start Orvo help");
+    help_->setIcon(actionIconImage(ActionIcon::Help));
     quit_ = new QPushButton("&Quit", central);
     quit_->setObjectName("BitBtnQuit");
     quit_->setToolTip("Quit Orvo");
+    quit_->setIcon(actionIconImage(ActionIcon::Quit));
     buttons->addWidget(help_);
     buttons->addWidget(quit_);
     layout->addLayout(buttons);
@@ -194,6 +209,7 @@ QPushButton* MainWindow::addActionButton(QGroupBox* group, const QString& name, 
     auto* button = new ActionButton(caption, group);
     button->setObjectName(name);
     button->setAutoDefault(false);
+    button->setIcon(actionIconImage(iconOfAction(control)));
     controls_[button] = control;
     filter_->addActionButton(button);
     readingOrder_.push_back(button);

@@ -25,6 +25,11 @@ ConsoleListView::ConsoleListView(QWidget* parent) : QAbstractItemView(parent) {
     wrap->setObjectName("WrapLines");
     wrap->setCheckable(true);
     wrap->setChecked(wraps_);
+    // Reached from the keyboard too: anywhere in the console window, and in
+    // the list's context menu (the Menu key) with the shortcut shown.
+    wrap->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    wrap->setShortcutContext(Qt::WindowShortcut);
+    wrap->setShortcutVisibleInContextMenu(true);
     connect(wrap, &QAction::toggled, this, &ConsoleListView::setWraps);
     addAction(wrap);
     setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QTest>
 #include <QStringList>
 #include <string>
 
@@ -219,6 +220,19 @@ TEST_F(ConsoleListViewTest, LongLinesWrapByDefaultIntoRowsOfTheViewsWidth) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(lastRowInView());
     EXPECT_EQ(topText(), "after");
+}
+
+TEST_F(ConsoleListViewTest, TheKeyboardSwitchesWrappingAndTheMenuKeyOffersIt) {
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    auto* wrap = view.findChild<QAction*>("WrapLines");
+    EXPECT_EQ(wrap->shortcut(), QKeySequence("Ctrl+Shift+W"));
+    QTest::keyClick(&view, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(view.wraps());
+    QTest::keyClick(&view, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(view.wraps());
+    EXPECT_EQ(view.contextMenuPolicy(), Qt::ActionsContextMenu) << "the Menu key opens the list's menu";
+    EXPECT_EQ(view.focusPolicy() & Qt::TabFocus, Qt::TabFocus) << "the list is reached with Tab";
 }
 
 TEST_F(ConsoleListViewTest, WrappingSwitchedOffGivesOneRowALineAndScrollsAcross) {

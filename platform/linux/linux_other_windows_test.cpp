@@ -25,22 +25,6 @@
 namespace orvo {
 namespace {
 
-// Sets DISPLAY for one test and puts the old value back.
-class DisplayVariable {
-public:
-    explicit DisplayVariable(const std::string& value) {
-        if (const char* old = std::getenv("DISPLAY")) old_ = old;
-        ::setenv("DISPLAY", value.c_str(), 1);
-    }
-    ~DisplayVariable() {
-        if (old_.empty()) ::unsetenv("DISPLAY");
-        else ::setenv("DISPLAY", old_.c_str(), 1);
-    }
-
-private:
-    std::string old_;
-};
-
 // A client that shows one window of class "OrvoTest"; it quits on the close
 // request unless it is stubborn.
 [[noreturn]] void runTestClient(bool stubborn) {
@@ -69,7 +53,7 @@ protected:
     void SetUp() override {
         if (::access("/usr/bin/Xvfb", X_OK) != 0) GTEST_SKIP() << "Xvfb is not installed";
         ASSERT_TRUE(server_.running()) << "Xvfb did not come up";
-        variable_ = std::make_unique<DisplayVariable>(server_.display());
+        variable_ = std::make_unique<test::DisplayVariable>(server_.display());
     }
     void TearDown() override {
         if (client_ > 0) ::kill(client_, SIGKILL), ::waitpid(client_, nullptr, 0);
@@ -90,7 +74,7 @@ protected:
     LinuxOtherWindows windows {500};
     test::PrivateXServer server_;
     pid_t client_ = -1;
-    std::unique_ptr<DisplayVariable> variable_;
+    std::unique_ptr<test::DisplayVariable> variable_;
 };
 
 TEST_F(LinuxOtherWindowsX11, AWindowOfTheClassOrInstanceNameIsAskedToClose) {
@@ -137,7 +121,7 @@ protected:
 };
 
 TEST_F(LinuxOtherWindowsProcesses, WithoutADisplayTheUsersProcessOfThatNameGetsSigterm) {
-    DisplayVariable none("");
+    test::DisplayVariable none("");
     LinuxOtherWindows windows {2000};
     ASSERT_TRUE(test::waitUntil([&] { return windows.hasWindowOfClass(otherCase); }));
     EXPECT_FALSE(windows.closeWindowOfClass(name.substr(0, name.size() - 1))) << "the whole name must match";
@@ -150,10 +134,10 @@ TEST_F(LinuxOtherWindowsProcesses, WithoutADisplayTheUsersProcessOfThatNameGetsS
 TEST_F(LinuxOtherWindowsProcesses, ADisplayThatCannotBeReachedLeavesProcessesAlone) {
     LinuxOtherWindows windows {200};
     {
-        DisplayVariable none("");
+        test::DisplayVariable none("");
         ASSERT_TRUE(test::waitUntil([&] { return windows.hasWindowOfClass(name); }));
     }
-    DisplayVariable unreachable(":32767");
+    test::DisplayVariable unreachable(":32767");
     EXPECT_FALSE(windows.hasWindowOfClass(name));
     EXPECT_FALSE(windows.closeWindowOfClass(name));
     EXPECT_FALSE(launcher.waitForEnd(*process, 100)) << "still running";

@@ -1,6 +1,7 @@
 #include "platform/linux/linux_x11_windows.h"
 
 #include "platform/linux/linux_clock.h"
+#include "platform/linux/x11_connection.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -9,40 +10,8 @@
 #include <strings.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 namespace orvo::x11 {
 namespace {
-
-// Windows come and go while they are looked at; their errors mean nothing
-// here. The handler is ours only for the duration of one look-up.
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
-
-class Connection {
-public:
-    Connection() {
-        const char* name = std::getenv("DISPLAY");
-        configured_ = name && *name;
-        if (configured_) display_ = XOpenDisplay(nullptr);
-        if (display_) previous_ = XSetErrorHandler(ignoreErrors);
-    }
-    ~Connection() {
-        if (!display_) return;
-        XSync(display_, False);
-        XSetErrorHandler(previous_);
-        XCloseDisplay(display_);
-    }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    // A display is named, whether or not it can be reached.
-    bool configured() const { return configured_; }
-    Display* display() const { return display_; }
-
-private:
-    bool configured_ = false;
-    Display* display_ = nullptr;
-    XErrorHandler previous_ = nullptr;
-};
 
 bool hasClass(Display* display, Window window, const std::string& className) {
     XClassHint hint {};

@@ -24,12 +24,15 @@ std::string cancelText() {
     return box.button(QDialogButtonBox::Cancel)->text().remove('&').toStdString();
 }
 
-// Qt's own file dialog, as the file choosers show it.
-QStringList fileDialogLabels() {
+// Qt's own file dialog, as the file choosers show it: its labels and its
+// buttons, without their mnemonics.
+QStringList fileDialogTexts() {
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
     QStringList texts;
-    for (QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text();
+    for (QLabel* label : dialog.findChildren<QLabel*>()) texts << label->text().remove('&');
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) texts << button->text().remove('&');
     return texts;
 }
 
@@ -41,10 +44,15 @@ TEST(QtTranslations, QtsOwnDialogsSpeakTheAppliedLanguageAndEnglishAgainAfterUs)
 
     ASSERT_TRUE(translations.apply("DE")) << "qtbase_de is installed by the install script";
     EXPECT_EQ(cancelText(), "Abbrechen");
-    EXPECT_TRUE(fileDialogLabels().contains("Suchen in:")) << fileDialogLabels().join(" | ").toStdString();
+    QStringList german = fileDialogTexts();
+    for (const char* text : {"Suchen in:", "Dateiname:", "Dateien des Typs:", "Öffnen", "Abbrechen"})
+        EXPECT_TRUE(german.contains(QString::fromUtf8(text))) << text << ": " << german.join(" | ").toStdString();
 
     EXPECT_FALSE(translations.apply("US"));
     EXPECT_EQ(cancelText(), "Cancel");
+    QStringList english = fileDialogTexts();
+    for (const char* text : {"Look in:", "File name:", "Files of type:", "Open", "Cancel"})
+        EXPECT_TRUE(english.contains(text)) << text << ": " << english.join(" | ").toStdString();
     EXPECT_FALSE(translations.apply("XX")) << "no translation: Qt's English";
     EXPECT_EQ(cancelText(), "Cancel");
 }
