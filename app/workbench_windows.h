@@ -32,6 +32,8 @@
 #include "setup/support_report.h"
 #include "setup/first_run_setup.h"
 #include "setup/help_and_support_service.h"
+#include "shell/qt/speedbar_face.h"
+#include "shell/speedbar_shell.h"
 
 namespace orvo {
 
@@ -48,11 +50,13 @@ struct WorkbenchWindows {
 
     Services& services;
     // Ports of the parts still to come.
-    NullMainWindowShell shell;
     NullOwnTreeDatabase ownTree;
     NullBlockLinesView blockLines;
 
     MainWindow window;
+    // The main window's faces; the speedbar's widget lives in the window.
+    SpeedbarFace speedbarFace {&window};
+    SpeedbarShell shell;
     LinuxMountTable mounts;
     QtMountMonitor mountMonitor;
     DeleteFiles deleteFiles;

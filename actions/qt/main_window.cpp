@@ -109,6 +109,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buttons->addWidget(quit_);
     layout->addLayout(buttons);
     setCentralWidget(central);
+    fullWindowMargins_ = layout->contentsMargins();
 
     auto* helpMenu = new QMenu(this);
     helpMenu->setObjectName("PopupMenuHelp");
@@ -486,11 +487,20 @@ void MainWindow::setResizable(bool resizable) {
 }
 
 void MainWindow::setSpeedbarMode(bool speedbar, bool vertical) {
-    // The speedbar itself is still to come; its mode already hides the pages.
     horizontalSpeedbar_ = speedbar && !vertical;
     pages_->setVisible(!speedbar);
     quit_->setVisible(!speedbar);
     help_->setVisible(!speedbar);
+    result_->setVisible(!speedbar && !result_->text().isEmpty());
+    if (speedbarFace_) speedbarFace_->setVisible(speedbar);
+    // The bar fills the window edge to edge.
+    centralWidget()->layout()->setContentsMargins(speedbar ? QMargins() : fullWindowMargins_);
+}
+
+void MainWindow::setSpeedbarFace(QWidget* face) {
+    speedbarFace_ = face;
+    face->setVisible(!pages_->isVisibleTo(this));
+    static_cast<QBoxLayout*>(centralWidget()->layout())->insertWidget(0, face);
 }
 
 void MainWindow::setStayOnTop(bool stayOnTop) {

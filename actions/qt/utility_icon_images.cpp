@@ -47,15 +47,19 @@ void preferInstalledTheme() {
 
 }  // namespace
 
-QIcon utilityIconImage(UtilityIcon icon) {
+QIcon themedIcon(std::initializer_list<const char*> themeNames, QStyle::StandardPixmap fallback) {
     preferInstalledTheme();
-    IconSource source = sourceOf(icon);
-    for (const char* name : source.themeNames) {
+    for (const char* name : themeNames) {
         if (!name) continue;
         QIcon themed = QIcon::fromTheme(QString::fromLatin1(name));
         if (!themed.isNull()) return themed;
     }
-    return QApplication::style()->standardIcon(source.fallback);
+    return QApplication::style()->standardIcon(fallback);
+}
+
+QIcon utilityIconImage(UtilityIcon icon) {
+    IconSource source = sourceOf(icon);
+    return themedIcon({source.themeNames[0], source.themeNames[1]}, source.fallback);
 }
 
 }  // namespace orvo
