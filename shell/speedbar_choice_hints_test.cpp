@@ -3,20 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "actions/main_window_logic.h"
-#include "core/workbench.h"
-#include "platform/fake/fake_desktop.h"
-#include "platform/fake/fake_file_system.h"
-#include "platform/fake/fake_user_interaction.h"
 #include "shell/fake_speedbar_view.h"
 #include "shell/speedbar_shell.h"
-#include "tests/fake_actions.h"
 #include "tests/fake_main_window_view.h"
-#include "tests/recording_ports.h"
+#include "tests/main_window_logic_fakes.h"
 
 namespace orvo {
 namespace {
 
-class SpeedbarChoiceHintsTest : public testing::Test {
+class SpeedbarChoiceHintsTest : public testing::Test, public MainWindowLogicFakes {
 protected:
     SpeedbarChoiceHintsTest() {
         w.mainPath = "/docs/";
@@ -53,23 +48,14 @@ protected:
     }
     // Chooses the second entry of the chooser `control` opens.
     void chooseSecond(MainControl control, ButtonRole role) {
-        chooserView.answers.push_back(1);
+        chooser.answers.push_back(1);
         logic.activate(control, role, {});
     }
 
-    Workbench w;
     FakeMainWindowView view;
-    FakeActionsView actionsView;
-    FakeChooserView chooserView;
-    FakeFileSystem files;
-    FakeUserInteraction ui;
-    FakeDesktop desktop;
-    FakeJobActions jobs;
-    std::vector<std::string> started;
-    StartedUtilityDialogs dialogs {started};
     FakeSpeedbarView bar;
     SpeedbarShell shell {w, view, bar, desktop};
-    MainWindowLogic logic {w, view, actionsView, chooserView, {files, ui, desktop, dialogs, shell, &jobs}};
+    MainWindowLogic logic {w, view, menus, chooser, {files, ui, desktop, dialogs, shell, &jobs}};
 };
 
 TEST_F(SpeedbarChoiceHintsTest, EachChoiceRefreshesTheHintThatNamesIt) {
@@ -100,13 +86,13 @@ TEST_F(SpeedbarChoiceHintsTest, ANewMainFileRefreshesTheMainFileHint) {
 }
 
 TEST_F(SpeedbarChoiceHintsTest, TheUtilitiesButtonDispatchesTheChosenEntry) {
-    chooserView.answers.push_back(0);
+    chooser.answers.push_back(0);
     logic.activate(MainControl::Utilities, ButtonRole::Action, {});
-    ASSERT_EQ(chooserView.requests.size(), 1u);
-    EXPECT_EQ(started, (std::vector<std::string> {"utility &bibtex"}));
+    ASSERT_EQ(chooser.requests.size(), 1u);
+    EXPECT_EQ(hooks, (std::vector<std::string> {"utility &bibtex"}));
     // The right button has no choice of its own here.
     logic.activate(MainControl::Utilities, ButtonRole::Alternative, {});
-    EXPECT_EQ(chooserView.requests.size(), 1u);
+    EXPECT_EQ(chooser.requests.size(), 1u);
 }
 
 // Every button through the full window's logic: the jobs, hooks, choosers
@@ -115,9 +101,9 @@ TEST_F(SpeedbarChoiceHintsTest, EachButtonRunsWhatItsFullWindowTwinRuns) {
     shell.runControl = [this](MainControl control, ButtonRole role, MenuAnchor at) { logic.activate(control, role, at); };
     int quits = 0;
     shell.quit = [&quits] { ++quits; };
-    logic.hooks.edit = [this] { started.push_back("edit"); };
-    logic.hooks.spellCheck = [this] { started.push_back("spellCheck"); };
-    logic.hooks.showConsole = [this] { started.push_back("showConsole"); };
+    logic.hooks.edit = [this] { hooks.push_back("edit"); };
+    logic.hooks.spellCheck = [this] { hooks.push_back("spellCheck"); };
+    logic.hooks.showConsole = [this] { hooks.push_back("showConsole"); };
     w.mainHistory = {"/docs/other file.tex", "/docs/paper.tex"};
     struct Case {
         SpeedbarButton button;
@@ -146,18 +132,13 @@ TEST_F(SpeedbarChoiceHintsTest, EachButtonRunsWhatItsFullWindowTwinRuns) {
         {SpeedbarButton::Quit, ButtonRole::Alternative, {}, {}, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        jobs.calls.clear();
-        started.clear();
-        chooserView.requests.clear();
-        actionsView.menus.clear();
-        ui.fileDialogs.clear();
-        w.jobs.compileBusy = false;
+        forget();
         shell.press(c.button, c.role, {});
         std::string what = std::to_string(int(c.button)) + (c.role == ButtonRole::Action ? " action" : " alternative");
         EXPECT_EQ(jobs.calls, c.jobs) << what;
-        EXPECT_EQ(started, c.started) << what;
-        EXPECT_EQ(chooserView.requests.size(), c.choosers) << what;
-        EXPECT_EQ(actionsView.menus.size(), c.menus) << what;
+        EXPECT_EQ(hooks, c.started) << what;
+        EXPECT_EQ(chooser.requests.size(), c.choosers) << what;
+        EXPECT_EQ(menus.menus.size(), c.menus) << what;
         EXPECT_EQ(ui.fileDialogs.size(), c.fileDialogs) << what;
     }
     EXPECT_EQ(quits, 0);
