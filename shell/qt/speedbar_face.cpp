@@ -56,7 +56,7 @@ QIcon iconOf(SpeedbarButton button) {
         case SpeedbarButton::Compile: return themedIcon({"system-run"}, QStyle::SP_MediaPlay);
         case SpeedbarButton::Preview: return themedIcon({"document-print-preview"}, QStyle::SP_FileDialogContentsView);
         case SpeedbarButton::Print: return themedIcon({"document-print"}, QStyle::SP_DriveFDIcon);
-        case SpeedbarButton::LogFile: return themedIcon({"text-x-generic"}, QStyle::SP_FileIcon);
+        case SpeedbarButton::LogFile: return themedIcon({"format-justify-left", "text-x-generic"}, QStyle::SP_FileIcon);
         case SpeedbarButton::Utilities: return themedIcon({"applications-utilities", "preferences-other"}, QStyle::SP_ComputerIcon);
         case SpeedbarButton::SpellCheck: return themedIcon({"tools-check-spelling"}, QStyle::SP_DialogApplyButton);
         case SpeedbarButton::Menu: return themedIcon({"view-restore"}, QStyle::SP_TitleBarNormalButton);
@@ -137,6 +137,8 @@ void SpeedbarFace::buildBar(int index, bool vertical) {
     bar.picture = makeButton(vertical ? static_cast<QWidget*>(this) : bar.bar, vertical ? "Image2" : "Image1", "Orvo",
                              "Click: help menu. Right-click: move the speedbar");
     bar.picture->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // Above the vertical bar it stands on the frame's black: it keeps the bar's face.
+    bar.picture->setAutoFillBackground(true);
     // The buttons of the picture's bar come first in the Tab order, as on screen.
     QWidget* previous = vertical ? bar.picture : bar.buttons.back();
     for (QToolButton* button : bar.buttons) {
