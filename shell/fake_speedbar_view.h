@@ -12,7 +12,7 @@ namespace orvo {
 
 class FakeSpeedbarView : public SpeedbarView {
 public:
-    ButtonSize textButton = kTextButtonSize;
+    SpeedbarButtons textButton = uniformButtons(kTextButtonSize);
     ScreenRect area {0, 0, 1024, 768};
     std::optional<SpeedbarShape> shown;
     std::map<SpeedbarButton, std::string> languageHints;  // as the window's texts left them
@@ -21,7 +21,7 @@ public:
     bool moving = false;
     std::vector<std::string> calls;
 
-    ButtonSize textButtonSize() const override { return textButton; }
+    SpeedbarButtons textButtons() const override { return textButton; }
     ScreenRect availableArea(int, int) const override { return area; }
     void showSpeedbar(const SpeedbarShape& shape) override {
         shown = shape;

@@ -29,16 +29,23 @@ void setSpeedbarLayoutFlags(Workbench& w) {
     w.SpeedbarTop = placement.top;
 }
 
+SpeedbarButtons uniformButtons(ButtonSize size) {
+    SpeedbarButtons buttons;
+    buttons.widths.fill(size.width);
+    buttons.height = size.height;
+    return buttons;
+}
+
 SpeedbarShape speedbarShape(const SpeedbarShapeRequest& request) {
     SpeedbarShape shape;
     shape.vertical = request.placement.vertical;
     shape.icons = request.icons;
-    shape.button = request.button;
-    const int bw = std::max(1, request.button.width);
-    const int bh = std::max(1, request.button.height);
-    shape.button = {bw, bh};
+    const int bh = std::max(1, request.buttons.height);
     if (shape.vertical) {
-        // The picture on top, the ten buttons below it.
+        // The picture on top, the ten buttons below it, all as wide as the widest.
+        int bw = 1;
+        for (int width : request.buttons.widths) bw = std::max(bw, width);
+        for (int i = 0; i < kSpeedbarButtonCount; ++i) shape.buttons[std::size_t(i)] = {0, i * bh, bw, bh};
         shape.picture = {1, 1, bw, bh};
         shape.bar = {1, 1 + bh, bw, kSpeedbarButtonCount * bh};
         shape.window.width = bw + 2;
@@ -46,8 +53,13 @@ SpeedbarShape speedbarShape(const SpeedbarShapeRequest& request) {
     } else {
         // The ten buttons, then the picture; with icons the picture is wider
         // than a button and the window one pixel narrower than the sum.
-        int pictureWidth = request.icons ? kIconPictureWidth : bw;
-        int buttons = kSpeedbarButtonCount * bw;
+        int buttons = 0;
+        for (int i = 0; i < kSpeedbarButtonCount; ++i) {
+            int width = std::max(1, request.buttons.widths[std::size_t(i)]);
+            shape.buttons[std::size_t(i)] = {buttons, 0, width, bh};
+            buttons += width;
+        }
+        int pictureWidth = request.icons ? kIconPictureWidth : kTextButtonSize.width;
         shape.window.width = buttons + pictureWidth + 2 - (request.icons ? 1 : 0);
         shape.window.height = bh + 2;
         shape.bar = {1, 1, shape.window.width - 2, bh};

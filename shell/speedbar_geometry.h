@@ -2,6 +2,8 @@
 // Where the speedbar stands and how big it is: the ten layouts, the sizes of
 // its buttons and picture, and the place in a corner of the screen's
 // available area or at the user's own position, kept on the screen.
+#include <array>
+
 namespace orvo {
 
 struct Workbench;
@@ -36,8 +38,6 @@ SpeedbarPlacement placementOfLayout(int layout);
 // `SpeedbarTop` from SpeedbarLayout, as the speedbar face is chosen.
 void setSpeedbarLayoutFlags(Workbench& workbench);
 
-// One button of the bar; with icons it is fixed, with text the view gives
-// what its captions need.
 struct ButtonSize {
     int width = 0;
     int height = 0;
@@ -45,12 +45,22 @@ struct ButtonSize {
 
 inline constexpr ButtonSize kIconButtonSize {20, 22};
 inline constexpr int kIconPictureWidth = 35;
+// The designed text button, and the picture beside the text bar.
 inline constexpr ButtonSize kTextButtonSize {60, 21};
+
+// The buttons in the bar's order: with icons all alike, with text each as
+// wide as its caption needs (the vertical bar takes the widest for all).
+struct SpeedbarButtons {
+    std::array<int, kSpeedbarButtonCount> widths {};
+    int height = 0;
+};
+
+SpeedbarButtons uniformButtons(ButtonSize size);
 
 struct SpeedbarShapeRequest {
     SpeedbarPlacement placement;
     bool icons = false;
-    ButtonSize button;
+    SpeedbarButtons buttons;
     // The user's position (`XScreenPosSpeedbar`, `YScreenPosSpeedbar`).
     int userX = 0;
     int userY = 0;
@@ -66,7 +76,8 @@ struct SpeedbarShape {
     ScreenRect window;
     ScreenRect bar;
     ScreenRect picture;
-    ButtonSize button;
+    // Each button within the bar.
+    std::array<ScreenRect, kSpeedbarButtonCount> buttons {};
 };
 
 SpeedbarShape speedbarShape(const SpeedbarShapeRequest& request);

@@ -36,7 +36,7 @@ TEST(SpeedbarGeometryTest, EveryLayoutStandsInItsCornerOrAtTheUserPosition) {
         SpeedbarShapeRequest request;
         request.placement = placementOfLayout(c.layout);
         request.icons = c.icons;
-        request.button = c.icons ? kIconButtonSize : kTextButtonSize;
+        request.buttons = uniformButtons(c.icons ? kIconButtonSize : kTextButtonSize);
         request.userX = 100;
         request.userY = 200;
         request.available = kArea;
@@ -48,7 +48,7 @@ TEST(SpeedbarGeometryTest, EveryLayoutStandsInItsCornerOrAtTheUserPosition) {
 
 TEST(SpeedbarGeometryTest, TheBarAndThePictureFillTheWindowInsideItsFrame) {
     SpeedbarShapeRequest request;
-    request.button = kIconButtonSize;
+    request.buttons = uniformButtons(kIconButtonSize);
     request.icons = true;
     request.available = kArea;
     SpeedbarShape horizontal = speedbarShape(request);
@@ -57,10 +57,29 @@ TEST(SpeedbarGeometryTest, TheBarAndThePictureFillTheWindowInsideItsFrame) {
 
     request.placement = placementOfLayout(6);
     request.icons = false;
-    request.button = kTextButtonSize;
+    request.buttons = uniformButtons(kTextButtonSize);
     SpeedbarShape vertical = speedbarShape(request);
     EXPECT_EQ(vertical.picture, (ScreenRect {1, 1, 60, 21}));
     EXPECT_EQ(vertical.bar, (ScreenRect {1, 22, 60, 210}));
+    EXPECT_EQ(vertical.buttons[9], (ScreenRect {0, 189, 60, 21}));
+}
+
+TEST(SpeedbarGeometryTest, TextButtonsAreAsWideAsTheirCaptions) {
+    SpeedbarShapeRequest request;
+    request.placement = placementOfLayout(1);
+    request.buttons.widths = {80, 60, 70, 60, 60, 60, 60, 90, 60, 60};
+    request.buttons.height = 25;
+    request.available = kArea;
+    SpeedbarShape horizontal = speedbarShape(request);
+    EXPECT_EQ(horizontal.window, (ScreenRect {0, 32, 660 + 60 + 2, 27}));
+    EXPECT_EQ(horizontal.buttons[0], (ScreenRect {0, 0, 80, 25}));
+    EXPECT_EQ(horizontal.buttons[2], (ScreenRect {140, 0, 70, 25}));
+    EXPECT_EQ(horizontal.picture, (ScreenRect {661, 1, 60, 25}));
+    // Vertically every button takes the widest caption's width.
+    request.placement = placementOfLayout(6);
+    SpeedbarShape vertical = speedbarShape(request);
+    EXPECT_EQ(vertical.window, (ScreenRect {0, 32, 92, 11 * 25 + 2}));
+    EXPECT_EQ(vertical.buttons[1], (ScreenRect {0, 25, 90, 25}));
 }
 
 TEST(SpeedbarGeometryTest, AUserPositionOffTheScreenIsMovedBackOntoIt) {
@@ -81,7 +100,7 @@ TEST(SpeedbarGeometryTest, AUserPositionOffTheScreenIsMovedBackOntoIt) {
         SpeedbarShapeRequest request;
         request.placement = placementOfLayout(0);
         request.icons = true;
-        request.button = kIconButtonSize;
+        request.buttons = uniformButtons(kIconButtonSize);
         request.userX = c.x;
         request.userY = c.y;
         request.available = kArea;

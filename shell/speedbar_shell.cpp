@@ -38,7 +38,7 @@ void SpeedbarShell::buildSpeedbar() {
     SpeedbarShapeRequest request;
     request.placement = {w.Verticalbar, w.UserSpeedbarPosition, w.SpeedbarLeft, w.SpeedbarTop};
     request.icons = w.SpeedbarImages;
-    request.button = w.SpeedbarImages ? kIconButtonSize : bar_.textButtonSize();
+    request.buttons = w.SpeedbarImages ? uniformButtons(kIconButtonSize) : bar_.textButtons();
     request.userX = w.XScreenPosSpeedbar;
     request.userY = w.YScreenPosSpeedbar;
     // The corners are those of the screen the window stands on.

@@ -65,10 +65,11 @@ TEST_F(SpeedbarShellTest, AUserPositionOffTheScreenIsMovedBackAndKept) {
 }
 
 TEST_F(SpeedbarShellTest, TextButtonsTakeTheSizeTheirCaptionsNeed) {
-    bar.textButton = {84, 25};
+    bar.textButton = uniformButtons({84, 25});
+    bar.textButton.widths[7] = 120;
     applySpeedbar(1, false);
     ASSERT_TRUE(bar.shown);
-    EXPECT_EQ(bar.shown->window, (ScreenRect {0, 0, 11 * 84 + 2, 27}));
+    EXPECT_EQ(bar.shown->window, (ScreenRect {0, 0, 9 * 84 + 120 + 60 + 2, 27}));
 }
 
 TEST_F(SpeedbarShellTest, MenuBringsTheFullWindowBackWithItsSizeAndPlace) {

@@ -11,8 +11,9 @@ namespace orvo {
 class SpeedbarView {
 public:
     virtual ~SpeedbarView() = default;
-    // The button that holds the longest caption, at least kTextButtonSize.
-    virtual ButtonSize textButtonSize() const = 0;
+    // The text buttons, each as wide as its caption needs, at least
+    // kTextButtonSize.
+    virtual SpeedbarButtons textButtons() const = 0;
     // The area windows may cover on the screen that holds (x, y), or on the
     // primary screen when none does.
     virtual ScreenRect availableArea(int x, int y) const = 0;

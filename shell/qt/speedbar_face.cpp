@@ -162,15 +162,18 @@ void SpeedbarFace::setPicture(const QIcon& picture) {
     for (const Bar& bar : bars_) bar.picture->setIcon(picture);
 }
 
-ButtonSize SpeedbarFace::textButtonSize() const {
+SpeedbarButtons SpeedbarFace::textButtons() const {
     // The captions of the language in force, which may be longer than the
-    // designed 60 pixels allow.
+    // designed 60 pixels allow; the twins may differ, the wider counts.
     const QFontMetrics metrics = bars_[0].buttons[0]->fontMetrics();
-    int widest = 0;
-    for (const Bar& bar : bars_) {
-        for (QToolButton* button : bar.buttons) widest = std::max(widest, metrics.horizontalAdvance(button->text()));
+    SpeedbarButtons buttons;
+    buttons.height = std::max(kTextButtonSize.height, metrics.height() + 6);
+    for (std::size_t i = 0; i < buttons.widths.size(); ++i) {
+        int caption = 0;
+        for (const Bar& bar : bars_) caption = std::max(caption, metrics.horizontalAdvance(bar.buttons[i]->text()));
+        buttons.widths[i] = std::max(kTextButtonSize.width, caption + 16);
     }
-    return {std::max(kTextButtonSize.width, widest + 12), std::max(kTextButtonSize.height, metrics.height() + 6)};
+    return buttons;
 }
 
 ScreenRect SpeedbarFace::availableArea(int x, int y) const {
@@ -189,12 +192,10 @@ void SpeedbarFace::showSpeedbar(const SpeedbarShape& shape) {
     QRect pictureArea = qRect(shape.picture);
     if (!shape.vertical) barArea = barArea.united(pictureArea);
     shown.bar->setGeometry(barArea);
-    const int bw = shape.button.width;
-    const int bh = shape.button.height;
     for (std::size_t i = 0; i < shown.buttons.size(); ++i) {
         QToolButton* button = shown.buttons[i];
         button->setToolButtonStyle(shape.icons ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
-        button->setGeometry(shape.vertical ? QRect(0, int(i) * bh, bw, bh) : QRect(int(i) * bw, 0, bw, bh));
+        button->setGeometry(qRect(shape.buttons[i]));
         showOwnHint(button);
     }
     bars_[1].picture->setVisible(shape.vertical);

@@ -50,7 +50,7 @@ public:
     bool hintAllowed() const { return hintAllowed_; }
 
     // SpeedbarView
-    ButtonSize textButtonSize() const override;
+    SpeedbarButtons textButtons() const override;
     ScreenRect availableArea(int x, int y) const override;
     void showSpeedbar(const SpeedbarShape& shape) override;
     void hideSpeedbar() override;
