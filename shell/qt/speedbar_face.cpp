@@ -130,7 +130,6 @@ void SpeedbarFace::buildBar(int index, bool vertical) {
     for (std::size_t i = 0; i < kSpeedbarButtons.size(); ++i) {
         const ButtonNames& names = kNames[i];
         bar.buttons[i] = makeButton(bar.bar, vertical ? names.vertical : names.horizontal, names.caption, names.hint);
-        bar.buttons[i]->setIcon(iconOf(kSpeedbarButtons[i]));
     }
     // The picture: the help menu and the handle to move the bar by. The
     // vertical one stands above its bar, the horizontal one ends it.
@@ -182,8 +181,19 @@ ScreenRect SpeedbarFace::availableArea(int x, int y) const {
     return screen ? screenRect(screen->availableGeometry()) : ScreenRect {};
 }
 
+// The icon theme is read when an icon bar first shows, not at every start.
+void SpeedbarFace::loadIcons() {
+    if (iconsLoaded_) return;
+    iconsLoaded_ = true;
+    for (std::size_t i = 0; i < kSpeedbarButtons.size(); ++i) {
+        QIcon icon = iconOf(kSpeedbarButtons[i]);
+        for (const Bar& bar : bars_) bar.buttons[i]->setIcon(icon);
+    }
+}
+
 void SpeedbarFace::showSpeedbar(const SpeedbarShape& shape) {
     icons_ = shape.icons;
+    if (icons_) loadIcons();
     const Bar& shown = bars_[shape.vertical ? 1 : 0];
     const Bar& hidden = bars_[shape.vertical ? 0 : 1];
     hidden.bar->hide();

@@ -73,6 +73,7 @@ private:
     void buildBar(int index, bool vertical);
     void setBorderless(bool borderless);
     void openHelpMenu();
+    void loadIcons();
     void showHint(QToolButton* control);
     // The stored hint as the control's own tooltip, with text only.
     void showOwnHint(QToolButton* control);
@@ -86,6 +87,7 @@ private:
     QTimer movingTimer_;
     bool hintAllowed_ = true;
     bool icons_ = false;
+    bool iconsLoaded_ = false;
     bool taskBarButtonShown_ = true;
     // While the face itself sets a tooltip: not a new language's hint.
     bool settingTooltip_ = false;

@@ -156,6 +156,8 @@ TEST_F(SpeedbarFaceTest, TextButtonsCarryTheirHintsIconButtonsShowThemInTheHintW
 
     showSpeedbar(1, true);
     EXPECT_EQ(button("ToolButton6")->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    for (const char* name : {"ToolButton2", "ToolButton12", "ToolButton3", "ToolButton20"})
+        EXPECT_FALSE(button(name)->icon().isNull()) << name;
     EXPECT_TRUE(button("ToolButton6")->toolTip().isEmpty());
     EXPECT_EQ(button("ToolButton6")->accessibleDescription().toStdString(), "Compile with format: LaTeX");
     QEvent enter(QEvent::Enter);
