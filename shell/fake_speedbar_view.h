@@ -21,6 +21,9 @@ public:
     bool moving = false;
     std::vector<std::string> calls;
 
+    void setSpeedbarFont(const std::string& family, int pointSize) override {
+        calls.push_back("setSpeedbarFont " + family + " " + std::to_string(pointSize));
+    }
     SpeedbarButtons textButtons() const override { return textButton; }
     ScreenRect availableArea(int, int) const override { return area; }
     void showSpeedbar(const SpeedbarShape& shape) override {

@@ -35,6 +35,8 @@ void SpeedbarShell::buildSpeedbar() {
     Workbench& w = workbench_;
     stopMoving();
     window_.setSpeedbarMode(true, w.Verticalbar);
+    // The captions' font decides the text buttons' widths.
+    bar_.setSpeedbarFont(w.SpeedbarFont, w.SpeedbarFontSize);
     SpeedbarShapeRequest request;
     request.placement = {w.Verticalbar, w.UserSpeedbarPosition, w.SpeedbarLeft, w.SpeedbarTop};
     request.icons = w.SpeedbarImages;

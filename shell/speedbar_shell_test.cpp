@@ -64,12 +64,15 @@ TEST_F(SpeedbarShellTest, AUserPositionOffTheScreenIsMovedBackAndKept) {
     EXPECT_EQ(w.YScreenPosSpeedbar, 0);
 }
 
-TEST_F(SpeedbarShellTest, TextButtonsTakeTheSizeTheirCaptionsNeed) {
+TEST_F(SpeedbarShellTest, TextButtonsTakeTheSizeTheirCaptionsNeedInTheSpeedbarFont) {
+    w.SpeedbarFont = "DejaVu Serif";
+    w.SpeedbarFontSize = 11;
     bar.textButton = uniformButtons({84, 25});
     bar.textButton.widths[7] = 120;
     applySpeedbar(1, false);
     ASSERT_TRUE(bar.shown);
     EXPECT_EQ(bar.shown->window, (ScreenRect {0, 0, 9 * 84 + 120 + 60 + 2, 27}));
+    EXPECT_TRUE(called("setSpeedbarFont DejaVu Serif 11"));
 }
 
 TEST_F(SpeedbarShellTest, MenuBringsTheFullWindowBackWithItsSizeAndPlace) {

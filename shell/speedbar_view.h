@@ -11,6 +11,9 @@ namespace orvo {
 class SpeedbarView {
 public:
     virtual ~SpeedbarView() = default;
+    // The bars' captions in `family` at `pointSize`; a size of 0 or less
+    // leaves the window's font.
+    virtual void setSpeedbarFont(const std::string& family, int pointSize) = 0;
     // The text buttons, each as wide as its caption needs, at least
     // kTextButtonSize.
     virtual SpeedbarButtons textButtons() const = 0;

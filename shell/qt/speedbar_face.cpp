@@ -3,21 +3,19 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QToolButton>
-#include <QToolTip>
 
 #include <algorithm>
 
 #include "actions/qt/action_control_filter.h"
 #include "actions/qt/utility_icon_images.h"
+#include "shell/qt/speedbar_hint_popup.h"
 #include "shell/qt/task_bar_button.h"
-#include "shell/speedbar_hint_window.h"
 
 namespace orvo {
 namespace {
@@ -90,16 +88,7 @@ SpeedbarFace::SpeedbarFace(QMainWindow* window) : QWidget(window), window_(windo
     buildBar(0, false);
     buildBar(1, true);
 
-    hintWindow_ = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
-    hintWindow_->setObjectName("SpeedbarHintWindow");
-    hintWindow_->setForegroundRole(QPalette::ToolTipText);
-    hintWindow_->setBackgroundRole(QPalette::ToolTipBase);
-    hintWindow_->setAutoFillBackground(true);
-    hintWindow_->setContentsMargins(3, 1, 3, 1);
-    hintWindow_->setPalette(QToolTip::palette());
-    hintTimer_.setSingleShot(true);
-    hintTimer_.setInterval(kHintTimerMs);
-    connect(&hintTimer_, &QTimer::timeout, this, &SpeedbarFace::hintTimerTicked);
+    hintWindow_ = new SpeedbarHintPopup(this);
     movingTimer_.setInterval(kMovingTimerMs);
     connect(&movingTimer_, &QTimer::timeout, this, [this] {
         QPoint mouse = QCursor::pos();
@@ -159,6 +148,15 @@ void SpeedbarFace::openHelpMenu() {
 
 void SpeedbarFace::setPicture(const QIcon& picture) {
     for (const Bar& bar : bars_) bar.picture->setIcon(picture);
+}
+
+void SpeedbarFace::setSpeedbarFont(const std::string& family, int pointSize) {
+    QFont font = window_->font();
+    if (pointSize > 0) {
+        if (!family.empty()) font.setFamily(QString::fromStdString(family));
+        font.setPointSize(pointSize);
+    }
+    for (const Bar& bar : bars_) bar.bar->setFont(font);
 }
 
 SpeedbarButtons SpeedbarFace::textButtons() const {
@@ -222,7 +220,7 @@ void SpeedbarFace::showSpeedbar(const SpeedbarShape& shape) {
 void SpeedbarFace::hideSpeedbar() {
     for (const Bar& bar : bars_) bar.bar->hide();
     bars_[1].picture->hide();
-    hintTimerTicked();
+    hintWindow_->tick();
     movingTimer_.stop();
     hide();
     setMinimumSize(0, 0);
@@ -280,33 +278,11 @@ void SpeedbarFace::showTaskBarButton(bool shown) {
 }
 
 void SpeedbarFace::showHint(QToolButton* control) {
-    QString hint = control->property(kHintProperty).toString();
-    if (!icons_ || !hintAllowed_ || hint.isEmpty() || !isVisible()) return;
-    std::vector<std::string> lines = hintLines(hint.toStdString());
-    const QFontMetrics metrics = hintWindow_->fontMetrics();
-    int widest = 0;
-    for (const std::string& line : lines) widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(line)));
-    HintPlaceRequest request;
-    request.verticalBar = bars_[1].bar->isVisible();
-    request.window = screenRect(window_->frameGeometry());
-    request.button = screenRect(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
-    request.screen = availableArea(request.button.x, request.button.y);
-    request.widestLine = widest;
-    request.lineHeight = metrics.height();
-    request.lines = int(lines.size());
-    QString shown = QString::fromStdString(lines[0]);
-    if (lines.size() > 1) shown += QLatin1Char('\n') + QString::fromStdString(lines[1]);
-    hintWindow_->setText(shown);
-    hintWindow_->setGeometry(qRect(hintWindowPlace(request)));
-    hintWindow_->show();
-    hintAllowed_ = false;
-    hintTimer_.start();
-}
-
-void SpeedbarFace::hintTimerTicked() {
-    hintTimer_.stop();
-    hintWindow_->hide();
-    hintAllowed_ = true;
+    if (!icons_ || !isVisible()) return;
+    QRect button(control->mapToGlobal(QPoint(0, 0)), control->size());
+    ScreenRect at = screenRect(button);
+    hintWindow_->showFor(control->property(kHintProperty).toString(), bars_[1].bar->isVisible(),
+                         screenRect(window_->frameGeometry()), at, availableArea(at.x, at.y));
 }
 
 // Black around the bar: it shows as the bar's one-pixel frame.
@@ -328,7 +304,7 @@ bool SpeedbarFace::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Enter: showHint(control); break;
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if (!control->rect().contains(mouse->position().toPoint()) && hintTimer_.isActive()) hintTimer_.start();
+            if (!control->rect().contains(mouse->position().toPoint())) hintWindow_->restartTimer();
             break;
         }
         case QEvent::ToolTipChange:

@@ -16,13 +16,13 @@
 #include "actions/button_press.h"
 #include "shell/speedbar_view.h"
 
-class QLabel;
 class QMainWindow;
 class QToolButton;
 
 namespace orvo {
 
 class ActionControlFilter;
+class SpeedbarHintPopup;
 
 class SpeedbarFace : public QWidget, public SpeedbarView {
     Q_OBJECT
@@ -44,12 +44,10 @@ public:
     QWidget* verticalBar() const { return bars_[1].bar; }
     QToolButton* button(SpeedbarButton which, bool vertical) const;
     QToolButton* picture(bool vertical) const { return bars_[vertical ? 1 : 0].picture; }
-    QLabel* hintWindow() const { return hintWindow_; }
-    // The hint timer's tick: the hint closes and the next may open.
-    void hintTimerTicked();
-    bool hintAllowed() const { return hintAllowed_; }
+    SpeedbarHintPopup* hintWindow() const { return hintWindow_; }
 
     // SpeedbarView
+    void setSpeedbarFont(const std::string& family, int pointSize) override;
     SpeedbarButtons textButtons() const override;
     ScreenRect availableArea(int x, int y) const override;
     void showSpeedbar(const SpeedbarShape& shape) override;
@@ -82,10 +80,8 @@ private:
     QMainWindow* window_;
     std::array<Bar, 2> bars_;
     ActionControlFilter* filter_ = nullptr;
-    QLabel* hintWindow_ = nullptr;
-    QTimer hintTimer_;
+    SpeedbarHintPopup* hintWindow_ = nullptr;
     QTimer movingTimer_;
-    bool hintAllowed_ = true;
     bool icons_ = false;
     bool iconsLoaded_ = false;
     bool taskBarButtonShown_ = true;

@@ -3,6 +3,7 @@
 // twins start, the round trip through the speedbar keeps every field and the
 // window's size, and the hints follow the language and the choices.
 #include "shell/qt/speedbar_face.h"
+#include "shell/qt/speedbar_hint_popup.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,7 @@ TEST_F(SpeedbarFaceTest, TextButtonsCarryTheirHintsIconButtonsShowThemInTheHintW
     QCoreApplication::sendEvent(button("ToolButton10"), &enter);
     ASSERT_TRUE(face.hintWindow()->isVisible());
     EXPECT_EQ(face.hintWindow()->text().toStdString(), "Print main TeX file: dvips =>\nDefault printer");
-    EXPECT_FALSE(face.hintAllowed());
+    EXPECT_FALSE(face.hintWindow()->allowed());
     // Below the bar, 4 pixels right of the button, two lines high.
     QPoint buttonAt = button("ToolButton10")->mapToGlobal(QPoint(0, 0));
     EXPECT_EQ(face.hintWindow()->x(), buttonAt.x() + 4);
@@ -174,7 +175,7 @@ TEST_F(SpeedbarFaceTest, TextButtonsCarryTheirHintsIconButtonsShowThemInTheHintW
     // No other hint before the timer's tick.
     QCoreApplication::sendEvent(button("ToolButton6"), &enter);
     EXPECT_EQ(face.hintWindow()->text().toStdString(), "Print main TeX file: dvips =>\nDefault printer");
-    face.hintTimerTicked();
+    face.hintWindow()->tick();
     EXPECT_FALSE(face.hintWindow()->isVisible());
     QCoreApplication::sendEvent(button("ToolButton6"), &enter);
     EXPECT_EQ(face.hintWindow()->text().toStdString(), "Compile with format: LaTeX");
@@ -205,6 +206,18 @@ TEST_F(SpeedbarFaceTest, TheLanguagesTextsGiveCaptionsAndStoredHints) {
     shell.buildHints();
     showSpeedbar(1, true);
     EXPECT_EQ(button("ToolButton6")->accessibleDescription().toStdString(), "Compile with format: LaTeX");
+}
+
+TEST_F(SpeedbarFaceTest, TheBarsCaptionsTakeTheSpeedbarFont) {
+    w.SpeedbarFont = "DejaVu Sans";
+    w.SpeedbarFontSize = 14;
+    showSpeedbar(1, false);
+    EXPECT_EQ(button("ToolButton7")->font().pointSize(), 14);
+    int wide = button("ToolButton7")->width();
+    w.SpeedbarFontSize = 7;
+    showSpeedbar(1, false);
+    EXPECT_EQ(button("ToolButton7")->font().pointSize(), 7);
+    EXPECT_LT(button("ToolButton7")->width(), wide);
 }
 
 TEST_F(SpeedbarFaceTest, TheRightButtonOnThePictureMovesABarAtTheUserPosition) {
