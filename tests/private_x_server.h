@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace orvo::test {
 
@@ -25,6 +26,20 @@ private:
     pid_t server_ = -1;
     bool running_ = false;
 };
+
+// What a shown top-level window tells the window manager: its place on the
+// screen and the names of its _NET_WM_STATE atoms.
+struct XWindowFacts {
+    bool found = false;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> netWmState;
+};
+
+// Waits at most `timeoutMs` for a shown top-level window titled `title`.
+XWindowFacts shownWindowFacts(const std::string& display, const std::string& title, int timeoutMs);
 
 // The key held while another is pressed.
 enum class KeyModifier { None, Control, Alt };
