@@ -96,6 +96,9 @@ SpeedbarFace::SpeedbarFace(QMainWindow* window) : QWidget(window), window_(windo
     });
     window_->installEventFilter(this);
     hide();
+    // Looked up now: once start-up has run, the desktop's theme lookups come
+    // back empty here and only Qt's own pictures would be left.
+    loadIcons();
 }
 
 void SpeedbarFace::buildBar(int index, bool vertical) {
@@ -179,10 +182,7 @@ ScreenRect SpeedbarFace::availableArea(int x, int y) const {
     return screen ? screenRect(screen->availableGeometry()) : ScreenRect {};
 }
 
-// The icon theme is read when an icon bar first shows, not at every start.
 void SpeedbarFace::loadIcons() {
-    if (iconsLoaded_) return;
-    iconsLoaded_ = true;
     for (std::size_t i = 0; i < kSpeedbarButtons.size(); ++i) {
         QIcon icon = iconOf(kSpeedbarButtons[i]);
         for (const Bar& bar : bars_) bar.buttons[i]->setIcon(icon);
@@ -191,7 +191,6 @@ void SpeedbarFace::loadIcons() {
 
 void SpeedbarFace::showSpeedbar(const SpeedbarShape& shape) {
     icons_ = shape.icons;
-    if (icons_) loadIcons();
     const Bar& shown = bars_[shape.vertical ? 1 : 0];
     const Bar& hidden = bars_[shape.vertical ? 0 : 1];
     hidden.bar->hide();

@@ -83,7 +83,6 @@ private:
     SpeedbarHintPopup* hintWindow_ = nullptr;
     QTimer movingTimer_;
     bool icons_ = false;
-    bool iconsLoaded_ = false;
     bool taskBarButtonShown_ = true;
     // While the face itself sets a tooltip: not a new language's hint.
     bool settingTooltip_ = false;
