@@ -22,6 +22,7 @@ void ActionHints::refresh() {
         view_.setHints(HintedButtons::Preview, fillOneValueTemplate(previewTemplate_, workbench_.ViewerTXT));
     if (!printTemplate_.empty())
         view_.setHints(HintedButtons::Print, fillOneValueTemplate(printTemplate_, workbench_.PrinterTXT));
+    if (follower_) follower_();
 }
 
 }  // namespace orvo

@@ -2,6 +2,7 @@
 // The hints of the Preview and Print buttons name the chosen previewer and
 // printer type: after each language change their texts become templates
 // ("Show DVI output using $s"), and every refresh fills them in.
+#include <functional>
 #include <string>
 
 namespace orvo {
@@ -17,12 +18,15 @@ public:
     // a hint without one keeps the template there was.
     void takeTemplates();
     void refresh();
+    // Called after each refresh: other hints that name the choices follow.
+    void setFollower(std::function<void()> follower) { follower_ = std::move(follower); }
 
 private:
     const Workbench& workbench_;
     ActionsView& view_;
     std::string previewTemplate_;
     std::string printTemplate_;
+    std::function<void()> follower_;
 };
 
 }  // namespace orvo

@@ -63,6 +63,11 @@ void MainWindowLogic::activate(MainControl control, ButtonRole role, MenuAnchor 
             return historyMenu(fileChoice_.openMainHistory(), at, &FileChoice::takeMainFile);
         case MainControl::SpellCheck:
             return alternative ? choose(ChooserPurpose::SpellLanguage) : call(hooks.spellCheck);
+        case MainControl::Utilities:
+            // The chooser dispatches the entry as it is, without the steps
+            // of a click on the Utilities page.
+            if (!alternative) choose(ChooserPurpose::Utility);
+            return;
         case MainControl::MainFile:
             if (!alternative) return fileChoice_.chooseMainFile();
             return historyMenu(fileChoice_.openMainHistory(), at, &FileChoice::takeMainFile);

@@ -27,6 +27,8 @@ enum class MainControl {
     LogFile,
     Edit,
     SpellCheck,
+    // The speedbar's "Utilities": the utility chooser.
+    Utilities,
     // File fields and their browse buttons.
     MainFile,
     CurrentFile,
@@ -93,6 +95,9 @@ public:
 
     // After the interface language changed: the hint templates are new.
     void languageChanged();
+    // Called after each refresh of the action buttons' hints, that is after
+    // every choice and language change.
+    void onHintsRefreshed(std::function<void()> follower) { hints_.setFollower(std::move(follower)); }
     void pageChanged(MainPage page);
     void setOption(ProgramOption option, bool on);
     bool option(ProgramOption option) const;

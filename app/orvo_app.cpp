@@ -100,6 +100,7 @@ int OrvoApp::run(int argc, char** argv) {
     startup.language().onApplied([&windows, &qtTranslations, &s] {
         qtTranslations.apply(s.workbench.appliedLanguage);
         windows.translateConsole();
+        windows.shell.buildHints();
         windows.help.loadTopics();
     });
     if (startup.createMainWindow(executableFolder()) == StartupOutcome::Aborted) return 0;

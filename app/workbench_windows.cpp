@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QPainter>
+#include <QPixmap>
 
 #include "core/compile_settings.h"
 #include "dialogs/qt/cleanup_window.h"
@@ -26,6 +28,7 @@
 #include "editor/texedit_call.h"
 #include "editor/spell_check.h"
 #include "setup/qt/advanced_options_form.h"
+#include "setup/qt/orvo_mark.h"
 
 namespace orvo {
 namespace {
@@ -81,6 +84,34 @@ void connectMainWindow(WorkbenchWindows& w) {
     window.onHelp = [&w](int context) { w.help.showHelp(context); };
     window.onAbout = [&w] { w.help.showAbout(); };
     window.onDebug = [&w] { w.help.showSupportReport(); };
+}
+
+// The speedbar: its buttons run the full window's controls, its picture
+// carries the program's picture, and its hints follow every choice.
+void connectSpeedbar(WorkbenchWindows& w) {
+    w.window.setSpeedbarFace(&w.speedbarFace);
+    QPixmap picture(64, 64);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paintOrvoPicture(painter, picture.rect());
+    painter.end();
+    w.speedbarFace.setPicture(QIcon(picture));
+    w.speedbarFace.onButton = [&w](SpeedbarButton button, ButtonRole role, MenuAnchor at) {
+        w.shell.press(button, role, at);
+    };
+    w.speedbarFace.onPictureMenu = [&w] { w.shell.stopMoving(); };
+    w.speedbarFace.onPictureMove = [&w](int x, int y) { w.shell.toggleMoving(x, y); };
+    w.speedbarFace.onFollowMouse = [&w](int x, int y) { w.shell.followMouse(x, y); };
+    w.shell.runControl = [&w](MainControl control, ButtonRole role, MenuAnchor at) {
+        w.logic.activate(control, role, at);
+    };
+    w.shell.quit = [&w] {
+        if (w.window.onQuit) w.window.onQuit();
+        else w.window.close();
+    };
+    w.logic.onHintsRefreshed([&w] { w.shell.refreshHints(); });
+    // "Menu" on the speedbar ticks "Full menu" in the screen options again.
+    w.shell.onFullWindow = [&w] { w.screenOptions.showControls(); };
 }
 
 // The console runs its jobs through the run operation and brings back the
@@ -216,6 +247,7 @@ void connectScreenOptions(WorkbenchWindows& w) {
 
 WorkbenchWindows::WorkbenchWindows(Services& s)
     : services(s),
+      shell(s.workbench, window, speedbarFace, s.desktop),
       deleteFiles(s.workbench, {s.files, mounts,
                                 [this]() -> DeletingFilesView& {
                                     auto* form = new DeletingFilesForm(&window);
@@ -265,6 +297,7 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
     jobs.compileBlock = [this] { blockCompile.request(); };
     aboutAndReport.onHelp = [this](int context) { help.showHelp(context); };
     connectMainWindow(*this);
+    connectSpeedbar(*this);
     connectConsole(*this);
     provideDialogs(*this);
     connectScreenOptions(*this);

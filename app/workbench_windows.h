@@ -37,6 +37,8 @@
 #include "shell/qt/tray_icon.h"
 #include "shell/screen_options.h"
 #include "shell/tray_menu.h"
+#include "shell/qt/speedbar_face.h"
+#include "shell/speedbar_shell.h"
 
 namespace orvo {
 
@@ -62,11 +64,13 @@ struct WorkbenchWindows {
     // ConfigFile; the program entry wires it to start-up.
     std::function<void()> reloadConfiguration;
     // Ports of the parts still to come.
-    NullMainWindowShell shell;
     NullOwnTreeDatabase ownTree;
     NullBlockLinesView blockLines;
 
     MainWindow window;
+    // The main window's faces; the speedbar's widget lives in the window.
+    SpeedbarFace speedbarFace {&window, services.taskBar};
+    SpeedbarShell shell;
     LinuxMountTable mounts;
     QtMountMonitor mountMonitor;
     DeleteFiles deleteFiles;

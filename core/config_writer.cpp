@@ -80,8 +80,10 @@ void writeFlagsAndFonts(const Workbench& w, ConfigFile& c) {
 // A window dragged partly off the screen is saved where it is fully visible
 // again; left and top never go below 0.
 void clampMainWindowPosition(Workbench& w, const ConfigWriteContext& context) {
-    int width = context.window ? context.window->width : 0;
-    int height = context.window ? context.window->height : 0;
+    // The speedbar's size is no measure for the tabbed window's place.
+    bool tabbed = context.window && !context.window->tabPagesHidden;
+    int width = tabbed ? context.window->width : 0;
+    int height = tabbed ? context.window->height : 0;
     if (w.XScreenPos < 0) w.XScreenPos = 0;
     if (w.YScreenPos < 0) w.YScreenPos = 0;
     if (w.XScreenPos + width > context.screen.width) w.XScreenPos = context.screen.width - width;

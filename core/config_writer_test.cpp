@@ -315,6 +315,15 @@ TEST_F(ConfigWriterTest, AWindowLargerThanTheScreenKeepsItsCornerOnTheScreen) {
     EXPECT_EQ(value("Options", "YScreenPos"), "0");
 }
 
+TEST_F(ConfigWriterTest, TheSpeedbarsSizeDoesNotMoveTheTabbedWindowsPlace) {
+    workbench.XScreenPos = 500;
+    workbench.YScreenPos = 400;
+    // A speedbar as wide as the screen: the tabbed window keeps its place.
+    ASSERT_TRUE(write(WindowGeometry {0, 0, 1024, 24, true}));
+    EXPECT_EQ(value("Options", "XScreenPos"), "500");
+    EXPECT_EQ(value("Options", "YScreenPos"), "400");
+}
+
 TEST_F(ConfigWriterTest, NegativePositionIsRaisedToZeroWithoutGeometry) {
     workbench.XScreenPos = -30;
     workbench.YScreenPos = -1;

@@ -9,6 +9,7 @@
 #include "tests/wait_until.h"
 
 // Last: Xlib's macros would clash with what comes before.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -73,6 +74,39 @@ PrivateXServer::PrivateXServer() {
 
 PrivateXServer::~PrivateXServer() {
     if (server_ > 0) ::kill(server_, SIGTERM), ::waitpid(server_, nullptr, 0);
+}
+
+XWindowFacts shownWindowFacts(const std::string& displayName, const std::string& title, int timeoutMs) {
+    XWindowFacts facts;
+    XSetErrorHandler(ignoreErrors);
+    Display* display = XOpenDisplay(displayName.c_str());
+    if (!display) return facts;
+    Window window = 0;
+    if (waitUntil([&] { return (window = findShown(display, title)) != 0; }, timeoutMs)) {
+        XWindowAttributes attributes;
+        facts.found = XGetWindowAttributes(display, window, &attributes) != 0;
+        facts.x = attributes.x;
+        facts.y = attributes.y;
+        facts.width = attributes.width;
+        facts.height = attributes.height;
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+        if (XGetWindowProperty(display, window, state, 0, 64, False, XA_ATOM, &type, &format, &count, &remaining,
+                               &data) == Success &&
+            data) {
+            const Atom* atoms = reinterpret_cast<const Atom*>(data);
+            for (unsigned long i = 0; i < count && format == 32; ++i) {
+                char* name = XGetAtomName(display, atoms[i]);
+                if (name) facts.netWmState.emplace_back(name), XFree(name);
+            }
+            XFree(data);
+        }
+    }
+    XCloseDisplay(display);
+    return facts;
 }
 
 XKeyboard::XKeyboard(const std::string& display) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace orvo::test {
 
@@ -44,6 +45,20 @@ public:
 private:
     std::string old_;
 };
+
+// What a shown top-level window tells the window manager: its place on the
+// screen and the names of its _NET_WM_STATE atoms.
+struct XWindowFacts {
+    bool found = false;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<std::string> netWmState;
+};
+
+// Waits at most `timeoutMs` for a shown top-level window titled `title`.
+XWindowFacts shownWindowFacts(const std::string& display, const std::string& title, int timeoutMs);
 
 // The key held while another is pressed.
 enum class KeyModifier { None, Control, Alt };

@@ -125,6 +125,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     buttons->addWidget(quit_);
     layout->addLayout(buttons);
     setCentralWidget(central);
+    fullWindowMargins_ = layout->contentsMargins();
 
     auto* helpMenu = new QMenu(this);
     helpMenu->setObjectName("PopupMenuHelp");
@@ -395,10 +396,8 @@ QWidget* MainWindow::buildOptionsPage() {
     full->setObjectName("RadioButton1");
     full->setChecked(true);
     full->setToolTip("Show the full window with all pages");
-    // The speedbar face comes with the speedbar layouts.
     auto* speedbar = new QRadioButton("Spee&dbar");
     speedbar->setObjectName("RadioButton2");
-    speedbar->setEnabled(false);
     speedbar->setToolTip("Shrink the window to a bar of ten buttons");
     readingOrder_.insert(readingOrder_.end(), {full, speedbar});
     auto* faces = new QButtonGroup(screenOptions);
@@ -516,11 +515,20 @@ void MainWindow::setResizable(bool resizable) {
 }
 
 void MainWindow::setSpeedbarMode(bool speedbar, bool vertical) {
-    // The speedbar itself is still to come; its mode already hides the pages.
     horizontalSpeedbar_ = speedbar && !vertical;
     pages_->setVisible(!speedbar);
     quit_->setVisible(!speedbar);
     help_->setVisible(!speedbar);
+    result_->setVisible(!speedbar && !result_->text().isEmpty());
+    if (speedbarFace_) speedbarFace_->setVisible(speedbar);
+    // The bar fills the window edge to edge.
+    centralWidget()->layout()->setContentsMargins(speedbar ? QMargins() : fullWindowMargins_);
+}
+
+void MainWindow::setSpeedbarFace(QWidget* face) {
+    speedbarFace_ = face;
+    face->setVisible(!pages_->isVisibleTo(this));
+    static_cast<QBoxLayout*>(centralWidget()->layout())->insertWidget(0, face);
 }
 
 void MainWindow::setStayOnTop(bool stayOnTop) {

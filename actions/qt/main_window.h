@@ -4,6 +4,7 @@
 // forwards the user's actions, each with the role its mouse button or key
 // stands for.
 #include <QMainWindow>
+#include <QMargins>
 #include <functional>
 #include <map>
 #include <string>
@@ -89,6 +90,8 @@ public:
     std::string hint(HintedButtons buttons) const override;
     void setHints(HintedButtons buttons, const std::string& text) override;
 
+    // The speedbar's widget, shown alone in speedbar mode.
+    void setSpeedbarFace(QWidget* face);
     // The program options' boxes, without reporting a change.
     void showOption(ProgramOption option, bool on);
     int helpContext() const { return helpContext_; }
@@ -146,6 +149,8 @@ private:
     QPushButton* help_ = nullptr;
     QPushButton* result_ = nullptr;
     QListWidget* utilities_ = nullptr;
+    QWidget* speedbarFace_ = nullptr;
+    QMargins fullWindowMargins_;
     QComboBox* languages_ = nullptr;
     QGroupBox* outputActions_ = nullptr;
     std::map<ProgramOption, QCheckBox*> options_;

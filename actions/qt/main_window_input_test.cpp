@@ -20,8 +20,7 @@
 #include "platform/fake/fake_file_system.h"
 #include "platform/fake/fake_user_interaction.h"
 #include "tests/event_wait.h"
-#include "tests/fake_actions.h"
-#include "tests/recording_ports.h"
+#include "tests/main_window_logic_fakes.h"
 #include "tests/shipped_data.h"
 
 namespace orvo {
@@ -62,7 +61,7 @@ const char* nameOf(Input input) {
     return "";
 }
 
-class MainWindowInputTest : public testing::Test {
+class MainWindowInputTest : public testing::Test, public MainWindowLogicFakes {
 protected:
     MainWindowInputTest() {
         w.mainPath = "/docs/";
@@ -79,24 +78,6 @@ protected:
         window.show();
         window.activateWindow();
         windowActive = QTest::qWaitForWindowActive(&window);
-    }
-
-    // What the logic started: jobs, hooks, the chooser, pop-up menus and file dialogs.
-    std::vector<std::string> started() const {
-        std::vector<std::string> all = jobs.calls;
-        all.insert(all.end(), hooks.begin(), hooks.end());
-        all.insert(all.end(), chooser.requests.size(), "chooser");
-        all.insert(all.end(), menus.menus.size(), "menu");
-        all.insert(all.end(), ui.fileDialogs.size(), "fileDialog");
-        return all;
-    }
-    void forget() {
-        jobs.calls.clear();
-        hooks.clear();
-        chooser.requests.clear();
-        menus.menus.clear();
-        ui.fileDialogs.clear();
-        w.jobs.compileBusy = false;
     }
 
     void press(QAbstractButton* button, Input input) {
@@ -130,16 +111,7 @@ protected:
         return started();
     }
 
-    Workbench w;
     MainWindow window;
-    FakeActionsView menus;
-    FakeChooserView chooser;
-    FakeFileSystem files;
-    FakeUserInteraction ui;
-    FakeDesktop desktop;
-    FakeJobActions jobs;
-    std::vector<std::string> hooks;
-    StartedUtilityDialogs dialogs {hooks};
     NullMainWindowShell shell;
     MainWindowLogic logic {w, window, menus, chooser, {files, ui, desktop, dialogs, shell, &jobs}};
     bool windowActive = false;

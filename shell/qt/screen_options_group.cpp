@@ -1,5 +1,7 @@
 #include "shell/qt/screen_options_group.h"
 
+#include "platform/qt/native_window_handle.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -47,10 +49,6 @@ void ScreenOptionsGroup::showScreenChoice(const ScreenChoice& choice, const std:
     if (QWidget* caption = window_->findChild<QWidget*>("Label13")) caption->setVisible(choice.speedbar);
 }
 
-// Only an X11 window has a handle the task bar service can use.
-std::uint64_t ScreenOptionsGroup::mainWindowHandle() const {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
-    return std::uint64_t(window_->winId());
-}
+std::uint64_t ScreenOptionsGroup::mainWindowHandle() const { return x11WindowHandle(window_); }
 
 }  // namespace orvo
