@@ -18,6 +18,7 @@
 #include "dialogs/qt/metafont_form.h"
 #include "dialogs/qt/metapost_form.h"
 #include "dialogs/qt/run_form.h"
+#include "setup/qt/first_run_form.h"
 #include "editor/editor_choice.h"
 #include "editor/texedit_call.h"
 #include "editor/spell_check.h"
@@ -132,6 +133,18 @@ void provideDialogs(WorkbenchWindows& w) {
     w.window.onWindowActivated = [&w] { w.dialogs.mainWindowActivated(); };
 }
 
+// The initialization dialog of a first run, before the main window shows:
+// its folder chooser stands over the dialog.
+void connectFirstRun(WorkbenchWindows& w) {
+    w.firstRun.showDialog = [&w](FirstRunDialog& dialog) {
+        FirstRunForm form(dialog, w.services.workbench);
+        w.firstRun.chooseFolder = folderChooserOver(w.dialogContext, w.mounts, w.mountMonitor, &form);
+        bool started = form.runModal();
+        w.firstRun.chooseFolder = nullptr;
+        return started;
+    };
+}
+
 }  // namespace
 
 WorkbenchWindows::WorkbenchWindows(Services& s)
@@ -158,7 +171,8 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
       systemInfo(mounts, s.desktop, s.programs, qVersion()),
       supportReport(s.workbench, {s.files, s.ui, systemInfo, s.launcher, window, configSections}),
       aboutAndReport({s.workbench, window, shell, dialogs, s.desktop}, supportReport, s.clipboard, s.ui, &window),
-      firstRunDefaults(s.files, s.environment, s.programs),
+      firstRun({s.files, s.environment, s.programs, s.ui}),
+      ownTree(s.workbench, s.launcher, console, s.ui, [this] { return firstRun.ranUnattended(); }),
       blockCompile(s.workbench, {s.files, s.clipboard, s.launcher, s.ui, window, s.editor.exchanges(), blockLines}),
       compileReport(s.workbench, {s.files, window,
                                   [this](const TexLogSummary& summary, const std::string& folder) {
@@ -180,10 +194,11 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
     connectMainWindow(*this);
     connectConsole(*this);
     provideDialogs(*this);
+    connectFirstRun(*this);
 }
 
 StartupPorts WorkbenchWindows::startupPorts() {
-    return {firstRunDefaults, ownTree, editorProfile, services.editor, sessionJobs, console, jobs, shell, help,
+    return {firstRun, ownTree, editorProfile, services.editor, sessionJobs, console, jobs, shell, help,
             configSections};
 }
 

@@ -31,6 +31,7 @@
 #include "setup/qt/qt_about_and_report.h"
 #include "setup/support_report.h"
 #include "setup/first_run_setup.h"
+#include "setup/own_tree_refresh.h"
 #include "setup/help_and_support_service.h"
 
 namespace orvo {
@@ -49,7 +50,6 @@ struct WorkbenchWindows {
     Services& services;
     // Ports of the parts still to come.
     NullMainWindowShell shell;
-    NullOwnTreeDatabase ownTree;
     NullBlockLinesView blockLines;
 
     MainWindow window;
@@ -77,7 +77,8 @@ struct WorkbenchWindows {
     LinuxSystemInfo systemInfo;
     SupportReport supportReport;
     QtAboutAndReport aboutAndReport;
-    DetectedFirstRunDefaults firstRunDefaults;
+    FirstRunSetup firstRun;
+    OwnTreeRefresh ownTree;
     BlockCompile blockCompile;
     CompileReport compileReport;
     MainFileActions jobs;
