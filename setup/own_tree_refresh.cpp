@@ -43,7 +43,7 @@ void OwnTreeRefresh::refresh() {
     if (unattended_ && unattended_()) {
         // Nobody is there to close a box: a failure goes to standard error.
         const std::string line = commandProcessorLine(w, command);
-        if (!launcher_.startDirect(line, true, true)) ui_.logFailure("orvo: couldn't run " + line);
+        if (!launcher_.startDirect(line, true, true)) ui_.logFailure("couldn't run " + line);
         return;
     }
     console_.ensureCreated();

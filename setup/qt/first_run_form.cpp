@@ -77,8 +77,9 @@ void FirstRunForm::build() {
     languageRow->addWidget(language_, 1);
     column->addLayout(languageRow);
 
+    // The introduction takes the height the window has to spare.
     auto* grid = new QGridLayout;
-    column->addLayout(grid);
+    column->addLayout(grid, 1);
     introduction_ = new QPlainTextEdit(this);
     introduction_->setObjectName("Memo1");
     introduction_->setReadOnly(true);
@@ -104,6 +105,7 @@ void FirstRunForm::build() {
     grid->addLayout(ownCaption, 3, 0);
     addFolderRow(grid, FolderField::OwnFolder, own, 3, "Edit3", "BitBtn3");
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
 
     auto* store = new QGroupBox("Store Orvo initialization files in  ", this);
     store->setObjectName("RadioGroup1");
@@ -112,6 +114,7 @@ void FirstRunForm::build() {
     programFolder_ = new QRadioButton("Orvo &program directory", store);
     storeColumn->addWidget(userFolder_);
     storeColumn->addWidget(programFolder_);
+    storeColumn->addStretch(1);
     auto* shortcuts = new QGroupBox("Shortcuts", this);
     shortcuts->setObjectName("GroupBox1");
     auto* shortcutColumn = new QVBoxLayout(shortcuts);
@@ -122,17 +125,19 @@ void FirstRunForm::build() {
     programs_ = new QCheckBox("Add to Pro&grams", shortcuts);
     programs_->setObjectName("CheckBox3");
     for (QCheckBox* box : {desktop_, startMenu_, programs_}) shortcutColumn->addWidget(box);
+    shortcutColumn->addStretch(1);
     auto* association = new QGroupBox("Use Orvo for *.TEX files in  Windows Exporer", this);
     association->setObjectName("GroupBox2");
     auto* associationColumn = new QVBoxLayout(association);
     useForTeX_ = new QCheckBox("&Use Orvo", association);
     useForTeX_->setObjectName("CheckBox4");
     associationColumn->addWidget(useForTeX_);
-    associationColumn->addStretch(1);
-    auto* boxes = new QHBoxLayout;
-    boxes->addWidget(store);
-    boxes->addWidget(shortcuts);
-    boxes->addWidget(association);
+    // The association's long caption gets a row of its own, so no language
+    // makes the window wider than the screen.
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(store, 0, 0);
+    boxes->addWidget(shortcuts, 0, 1);
+    boxes->addWidget(association, 1, 0, 1, 2);
     column->addLayout(boxes);
 
     auto* buttons = new QHBoxLayout;
@@ -159,7 +164,7 @@ void FirstRunForm::build() {
         logic_.abort();
         reject();
     });
-    resize(720, 640);
+    resize(720, 600);
 }
 
 void FirstRunForm::applyTexts() {
