@@ -1,11 +1,13 @@
 #include "setup/first_run_dialog.h"
 
+#include "core/config_defaults.h"
 #include "core/file_lookup.h"
 #include "core/language_files.h"
 #include "core/path_names.h"
 #include "core/text.h"
 #include "core/ui_strings.h"
 #include "core/ui_text_index.h"
+#include "core/window_scale.h"
 #include "core/workbench.h"
 #include "platform/file_system.h"
 #include "platform/user_interaction.h"
@@ -89,6 +91,20 @@ void FirstRunDialog::changeFolder(FolderField which) {
     std::string& value = choices_.*member(which);
     std::string start = trim(value).empty() ? services_.files.currentDirectory() : value;
     if (std::optional<std::string> chosen = services_.chooseFolder(purposeOf(which), start)) value = withFolderSlash(*chosen);
+}
+
+WindowSize FirstRunDialog::windowSize(WindowSize screen) const {
+    const ScreenFactor& factor = workbench_.screenFactors[kFirstRunDialogNumber - 1];
+    return {scaledWindowLength(factor.x, kFirstRunDesignWidth, screen.width, defaults::DesignScreenWidth),
+            scaledWindowLength(factor.y, kFirstRunDesignHeight, screen.height, defaults::DesignScreenHeight)};
+}
+
+void FirstRunDialog::storeWindowSize(WindowSize size, WindowSize screen) {
+    ScreenFactor& factor = workbench_.screenFactors[kFirstRunDialogNumber - 1];
+    if (auto x = windowSizeFactor(size.width, kFirstRunDesignWidth, screen.width, defaults::DesignScreenWidth))
+        factor.x = *x;
+    if (auto y = windowSizeFactor(size.height, kFirstRunDesignHeight, screen.height, defaults::DesignScreenHeight))
+        factor.y = *y;
 }
 
 StartOutcome FirstRunDialog::start() {

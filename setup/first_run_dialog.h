@@ -38,6 +38,15 @@ struct FirstRunDialogServices {
 
 enum class StartOutcome { Started, Retry, Aborted };
 
+// The window as designed on the 800 x 600 design screen.
+inline constexpr int kFirstRunDesignWidth = 720;
+inline constexpr int kFirstRunDesignHeight = 600;
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+};
+
 class FirstRunDialog {
 public:
     // The dialog's creation: the languages of the UI-string files with US
@@ -63,6 +72,10 @@ public:
     // with Abort and Retry: Retry returns to the dialog, Abort ends it.
     StartOutcome start();
     void abort() { aborted_ = true; }
+    // The window's size on a screen of `screen` pixels from the dialog's
+    // `Screens` factors, and the factors its size at closing leaves there.
+    WindowSize windowSize(WindowSize screen) const;
+    void storeWindowSize(WindowSize size, WindowSize screen);
     // Set from creation until Start finds the input complete; closing the
     // window in any other way than Start leaves it set.
     bool aborted() const { return aborted_; }

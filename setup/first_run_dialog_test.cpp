@@ -124,6 +124,19 @@ TEST_F(FirstRunDialogTest, ALanguageBringsItsTextsCharacterSetAndWindowSizes) {
     EXPECT_EQ(workbench.OrvoLanguage, "DE");
 }
 
+TEST_F(FirstRunDialogTest, TheWindowsSizeComesFromItsFactorsAndGoesBackThere) {
+    workbench.screenFactors[4] = {0.5, 0.5};  // a first run's default on a 1600 x 1200 screen
+    FirstRunDialog d = dialog();
+    WindowSize size = d.windowSize({1600, 1200});
+    EXPECT_EQ(size.width, kFirstRunDesignWidth);
+    EXPECT_EQ(size.height, kFirstRunDesignHeight);
+    d.storeWindowSize({900, 900}, {1600, 1200});
+    EXPECT_DOUBLE_EQ(workbench.screenFactors[4].x, 0.625);
+    EXPECT_DOUBLE_EQ(workbench.screenFactors[4].y, 0.75);
+    d.storeWindowSize({0, 0}, {1600, 1200});  // no size to learn from: the factors stay
+    EXPECT_DOUBLE_EQ(workbench.screenFactors[4].x, 0.625);
+}
+
 TEST_F(FirstRunDialogTest, TheOutputChainGetsTheDisplayTextsOfTheChosenLanguagesLists) {
     struct Case {
         const char* language;

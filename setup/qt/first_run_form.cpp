@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 #include "core/qt/qt_text_target.h"
@@ -34,6 +36,20 @@ FirstRunForm::FirstRunForm(FirstRunDialog& logic, const Workbench& workbench, QW
     build();
     applyTexts();
     showValues();
+    WindowSize size = logic_.windowSize(screenSize());
+    resize(size.width, size.height);
+}
+
+WindowSize FirstRunForm::screenSize() const {
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn) return {};
+    return {shownOn->size().width(), shownOn->size().height()};
+}
+
+// However the dialog ends, its size stays for the next time.
+void FirstRunForm::done(int result) {
+    logic_.storeWindowSize({width(), height()}, screenSize());
+    QDialog::done(result);
 }
 
 QLineEdit* FirstRunForm::folderField(FolderField field) const { return folders_[int(field)]; }
@@ -164,7 +180,6 @@ void FirstRunForm::build() {
         logic_.abort();
         reject();
     });
-    resize(720, 600);
 }
 
 void FirstRunForm::applyTexts() {

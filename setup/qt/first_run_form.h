@@ -34,6 +34,8 @@ public:
     QPushButton* startButton() const { return start_; }
     QPushButton* abortButton() const { return abort_; }
 
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,6 +47,7 @@ private:
     void showValues();
     void takeEdits();
     void startPressed();
+    WindowSize screenSize() const;
 
     FirstRunDialog& logic_;
     const Workbench& workbench_;
