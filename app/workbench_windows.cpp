@@ -141,6 +141,8 @@ void connectFirstRun(WorkbenchWindows& w) {
         w.firstRun.chooseFolder = folderChooserOver(w.dialogContext, w.mounts, w.mountMonitor, &form);
         bool started = form.runModal();
         w.firstRun.chooseFolder = nullptr;
+        // The database refresh shows in the console in the language just chosen.
+        if (started) w.translateConsole();
         return started;
     };
 }
