@@ -93,7 +93,8 @@ TEST(DesktopIntegrationTest, EachTickedChoiceDoesItsPart) {
         EXPECT_EQ(m.files.fileExists("/home/u/.local/share/applications/orvo.desktop"), c.menuEntry);
         EXPECT_EQ(m.files.fileExists("/home/u/Desktop/orvo.desktop"), c.desktopEntry);
         bool associated = false;
-        for (const std::string& call : m.programs.calls) associated |= call == "xdg-mime default orvo.desktop text/x-tex";
+        for (const std::string& call : m.programs.calls)
+            associated |= call == "xdg-mime default orvo.desktop text/x-tex";
         EXPECT_EQ(associated, c.association);
     }
 }

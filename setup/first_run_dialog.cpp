@@ -55,7 +55,8 @@ std::string FirstRunChoices::* FirstRunDialog::member(FolderField which) {
 
 void FirstRunDialog::readIntroduction() {
     const std::string& dir = workbench_.OrvoSelectionsOptionsDir;
-    std::optional<std::string> path = findFileIgnoringCase(services_.files, dir + choices_.language + kIntroductionList);
+    std::optional<std::string> path =
+        findFileIgnoringCase(services_.files, dir + choices_.language + kIntroductionList);
     if (!path) path = findFileIgnoringCase(services_.files, dir + kFallbackLanguage + kIntroductionList);
     std::optional<std::vector<std::string>> lines =
         path ? readLanguageTextFile(services_.files, *path, workbench_.charsetName) : std::nullopt;
@@ -90,7 +91,8 @@ void FirstRunDialog::changeFolder(FolderField which) {
     if (!services_.chooseFolder) return;
     std::string& value = choices_.*member(which);
     std::string start = trim(value).empty() ? services_.files.currentDirectory() : value;
-    if (std::optional<std::string> chosen = services_.chooseFolder(purposeOf(which), start)) value = withFolderSlash(*chosen);
+    std::optional<std::string> chosen = services_.chooseFolder(purposeOf(which), start);
+    if (chosen) value = withFolderSlash(*chosen);
 }
 
 WindowSize FirstRunDialog::windowSize(WindowSize screen) const {

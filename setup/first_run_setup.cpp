@@ -35,7 +35,8 @@ TexLiveLocation detectTexLive(const FileSystem& files, const Environment& enviro
     // Older layouts: the root is the folder above texmf-dist.
     if (root.empty() && !dist.empty()) root = parentFolder(dist);
     if (!root.empty() && files.directoryExists(root)) location.rootDir = withFolderSlash(root);
-    if (!dist.empty() && files.directoryExists(withFolderSlash(dist) + "doc/")) location.docDir = withFolderSlash(dist) + "doc/";
+    const std::string docDir = withFolderSlash(dist) + "doc/";
+    if (!dist.empty() && files.directoryExists(docDir)) location.docDir = docDir;
     return location;
 }
 
@@ -60,7 +61,8 @@ FirstRunChoices detectFirstRunChoices(const FileSystem& files, const Environment
     choices.web2cBinDir = texLive.binDir;
     // Without kpsewhich the guess is the folder above the current one, as
     // for a distribution unpacked beside the program.
-    if (choices.web2cDir.empty()) choices.web2cDir = withFolderSlash(parentFolder(withFolderSlash(files.currentDirectory())));
+    if (choices.web2cDir.empty())
+        choices.web2cDir = withFolderSlash(parentFolder(withFolderSlash(files.currentDirectory())));
     if (choices.web2cBinDir.empty() && !choices.web2cDir.empty()) choices.web2cBinDir = choices.web2cDir + "bin/";
     choices.ownTeXTreeDir = withFolderSlash(environment.get("HOME").value_or(std::string("/tmp"))) + kOwnTreeName;
     return choices;

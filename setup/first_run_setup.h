@@ -4,11 +4,11 @@
 // which asks the user through the initialization dialog or, unattended,
 // takes what it found.
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "core/first_run_defaults.h"
 #include "setup/first_run_choices.h"
+#include "setup/first_run_dialog.h"
 
 namespace orvo {
 
@@ -39,8 +39,6 @@ struct BibTeXEditorChoice {
 // editor profile ("&editor").
 BibTeXEditorChoice detectBibTeXEditor(const FileSystem& files, const Environment& environment);
 
-class FirstRunDialog;
-
 // The first run for start-up: the initialization dialog when someone is
 // there to answer it, else the detected values as if Start were pressed.
 class FirstRunSetup : public FirstRunDefaults {
@@ -56,8 +54,7 @@ public:
     // unattended.
     std::function<bool(FirstRunDialog& dialog)> showDialog;
     // The dialog's folder chooser.
-    std::function<std::optional<std::string>(const std::string& purpose, const std::string& startFolder)>
-        chooseFolder;
+    FirstRunFolderChooser chooseFolder;
 
     bool apply(Workbench& workbench) override;
     // The last first run took its values without the dialog.

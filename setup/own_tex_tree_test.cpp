@@ -17,7 +17,8 @@ TEST(OwnTreeFoldersTest, ListedFoldersStayBelowTheOwnFolder) {
         Lines folders;
     };
     const Case cases[] = {
-        {{"texmf/tex/latex", "  texmf/doc  ", "texmf\\bibtex\\bib"}, {"texmf/tex/latex", "texmf/doc", "texmf/bibtex/bib"}},
+        {{"texmf/tex/latex", "  texmf/doc  ", "texmf\\bibtex\\bib"},
+         {"texmf/tex/latex", "texmf/doc", "texmf/bibtex/bib"}},
         {{"", "   ", "\r"}, {}},
         {{"/texmf/web2c", "//x"}, {"texmf/web2c", "x"}},
         {{"../outside", "texmf/../../x", "a/..", "a..b/c"}, {"a..b/c"}},

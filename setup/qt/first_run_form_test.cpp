@@ -157,7 +157,8 @@ TEST_F(FirstRunFormTest, ChangeFolderAndADoubleClickOpenTheChooserForTheFieldsPu
     ASSERT_EQ(chooserCalls.size(), 3u);
     EXPECT_EQ(chooserCalls[0], (std::pair<std::string, std::string> {"web2c", "/usr/share/texlive/"}));
     EXPECT_EQ(chooserCalls[1], (std::pair<std::string, std::string> {"web2cbin", "/usr/bin/"}));
-    EXPECT_EQ(chooserCalls[2], (std::pair<std::string, std::string> {"owndir", "/launch/"})) << "empty: the current folder";
+    EXPECT_EQ(chooserCalls[2], (std::pair<std::string, std::string> {"owndir", "/launch/"}))
+        << "empty: the current folder";
     EXPECT_EQ(logic->choices().ownTeXTreeDir, "/home/u/tex/");
 }
 
