@@ -1,6 +1,7 @@
 #include "app/orvo_app.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "platform/linux/executable_path.h"
 #include "platform/linux/regular_file.h"
 #include "platform/qt/qt_translations.h"
+#include "setup/first_run_dialog.h"
 #include "setup/qt/splash_window.h"
 
 namespace orvo {
@@ -70,6 +72,22 @@ bool claimSingleInstance(Services& s, const CommandLine& commandLine, const std:
     return false;
 }
 
+// Neither X11 nor Wayland is named and Qt is not told where to go: Orvo
+// runs without windows, sets itself up when it must, and ends.
+bool noDisplayServer() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return false;
+    }
+    return true;
+}
+
+// Nobody can see a window: a first run takes its detected values.
+bool nobodyToAsk(bool noDisplay) {
+    QString platform = QGuiApplication::platformName();
+    return noDisplay || platform == "offscreen" || platform == "minimal";
+}
+
 }  // namespace
 
 OrvoApp::OrvoApp() : services_(std::make_unique<Services>()) {}
@@ -82,6 +100,8 @@ int OrvoApp::run(int argc, char** argv) {
     // document named "-reverse" or "-style" stays a document.
     CommandLine commandLine;
     for (int i = 1; i < argc; ++i) commandLine.parameters.emplace_back(argv[i]);
+    const bool noDisplay = noDisplayServer();
+    if (noDisplay) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication application(qtArgc, argv);
     QApplication::setApplicationName("Orvo");
@@ -89,6 +109,12 @@ int OrvoApp::run(int argc, char** argv) {
     std::unique_ptr<SplashWindow> splash = showSplash();
 
     WorkbenchWindows windows(s);
+    windows.firstRun.setUnattended(commandLine.unattended() || nobodyToAsk(noDisplay));
+    // The initialization dialog takes the splash window's place.
+    windows.firstRun.showDialog = [&splash, show = windows.firstRun.showDialog](FirstRunDialog& dialog) {
+        splash.reset();
+        return show(dialog);
+    };
     // From here on a termination signal ends whatever box is open and closes
     // the main window, which runs the shut-down once the window exists.
     TerminationHandling termination(windows, signalFd);
@@ -143,6 +169,13 @@ int OrvoApp::run(int argc, char** argv) {
         windows.window.close();
     };
 
+    if (noDisplay) {
+        std::fprintf(stderr, s.workbench.firstRun
+                                 ? "orvo: set up without a display server; start Orvo on the desktop to use it.\n"
+                                 : "orvo: there is no display server (DISPLAY or WAYLAND_DISPLAY) to show Orvo on.\n");
+        shutdown.run();
+        return s.workbench.firstRun ? 0 : 1;
+    }
     if (termination.requested()) {
         // Asked to end while starting up: save as "Quit" would, without showing the window.
         shutdown.run();

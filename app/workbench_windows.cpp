@@ -24,6 +24,7 @@
 #include "dialogs/qt/metapost_form.h"
 #include "dialogs/qt/run_form.h"
 #include "dialogs/qt/printer_options_form.h"
+#include "setup/qt/first_run_form.h"
 #include "editor/editor_choice.h"
 #include "editor/texedit_call.h"
 #include "editor/spell_check.h"
@@ -243,6 +244,20 @@ void connectScreenOptions(WorkbenchWindows& w) {
     w.trayIcon.onWindowStateChanged = [&w] { w.trayMenu.windowStateChanged(); };
 }
 
+// The initialization dialog of a first run, before the main window shows:
+// its folder chooser stands over the dialog.
+void connectFirstRun(WorkbenchWindows& w) {
+    w.firstRun.showDialog = [&w](FirstRunDialog& dialog) {
+        FirstRunForm form(dialog, w.services.workbench);
+        w.firstRun.chooseFolder = folderChooserOver(w.dialogContext, w.mounts, w.mountMonitor, &form);
+        bool started = form.runModal();
+        w.firstRun.chooseFolder = nullptr;
+        // The database refresh shows in the console in the language just chosen.
+        if (started) w.translateConsole();
+        return started;
+    };
+}
+
 }  // namespace
 
 WorkbenchWindows::WorkbenchWindows(Services& s)
@@ -270,7 +285,8 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
       systemInfo(mounts, s.desktop, s.programs, qVersion()),
       supportReport(s.workbench, {s.files, s.ui, systemInfo, s.launcher, window, configSections}),
       aboutAndReport({s.workbench, window, shell, dialogs, s.desktop}, supportReport, s.clipboard, s.ui, &window),
-      firstRunDefaults(s.files, s.environment, s.programs),
+      firstRun({s.files, s.environment, s.programs, s.ui}),
+      ownTree(s.workbench, s.launcher, console, s.ui, [this] { return firstRun.ranUnattended(); }),
       blockCompile(s.workbench, {s.files, s.clipboard, s.launcher, s.ui, window, s.editor.exchanges(), blockLines}),
       compileReport(s.workbench, {s.files, window,
                                   [this](const TexLogSummary& summary, const std::string& folder) {
@@ -301,10 +317,11 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
     connectConsole(*this);
     provideDialogs(*this);
     connectScreenOptions(*this);
+    connectFirstRun(*this);
 }
 
 StartupPorts WorkbenchWindows::startupPorts() {
-    return {firstRunDefaults, ownTree, editorProfile, services.editor, sessionJobs, console, jobs, shell, help,
+    return {firstRun, ownTree, editorProfile, services.editor, sessionJobs, console, jobs, shell, help,
             configSections};
 }
 

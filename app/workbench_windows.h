@@ -32,6 +32,7 @@
 #include "setup/qt/qt_about_and_report.h"
 #include "setup/support_report.h"
 #include "setup/first_run_setup.h"
+#include "setup/own_tree_refresh.h"
 #include "setup/help_and_support_service.h"
 #include "shell/qt/screen_options_group.h"
 #include "shell/qt/tray_icon.h"
@@ -64,7 +65,6 @@ struct WorkbenchWindows {
     // ConfigFile; the program entry wires it to start-up.
     std::function<void()> reloadConfiguration;
     // Ports of the parts still to come.
-    NullOwnTreeDatabase ownTree;
     NullBlockLinesView blockLines;
 
     MainWindow window;
@@ -95,7 +95,8 @@ struct WorkbenchWindows {
     LinuxSystemInfo systemInfo;
     SupportReport supportReport;
     QtAboutAndReport aboutAndReport;
-    DetectedFirstRunDefaults firstRunDefaults;
+    FirstRunSetup firstRun;
+    OwnTreeRefresh ownTree;
     BlockCompile blockCompile;
     CompileReport compileReport;
     MainFileActions jobs;

@@ -32,9 +32,23 @@ bool CommandLine::hasMenu() const {
     return false;
 }
 
+bool isUnattendedSwitch(const std::string& parameter) { return toUpper(parameter) == "-UNATTENDED"; }
+
+bool isAnywhereSwitch(const std::string& parameter) {
+    return isMenuSwitch(parameter) || isUnattendedSwitch(parameter);
+}
+
+bool CommandLine::unattended() const {
+    for (const std::string& p : parameters) {
+        if (isUnattendedSwitch(p)) return true;
+    }
+    return false;
+}
+
 bool CommandLine::namesDocument() const {
     std::string first = firstUpper(parameters);
-    return !parameters.empty() && !asksInitialization() && first != "-INIFILE" && first != "-MENU";
+    return !parameters.empty() && !asksInitialization() && first != "-INIFILE" && first != "-MENU" &&
+           first != "-UNATTENDED";
 }
 
 std::string CommandLine::iniFileFolder() const {

@@ -12,6 +12,9 @@ struct CommandLine {
     bool namesIniFile() const;       // "-INIFILE" path
     bool asksInitialization() const; // "-INI", "--INI", "-I"
     bool hasMenu() const;            // "-MENU" anywhere
+    // "-UNATTENDED" anywhere: a first run takes its detected values without
+    // asking, as an install script needs.
+    bool unattended() const;
     // The first parameter names a document (it is none of the switches).
     bool namesDocument() const;
     // IniDir and IniName from "-INIFILE path": the folder part (empty without
@@ -22,5 +25,10 @@ struct CommandLine {
 
 // "-MENU" in any case.
 bool isMenuSwitch(const std::string& parameter);
+// "-UNATTENDED" in any case.
+bool isUnattendedSwitch(const std::string& parameter);
+// A switch that counts wherever it stands ("-MENU", "-UNATTENDED"), so it
+// names no document.
+bool isAnywhereSwitch(const std::string& parameter);
 
 }  // namespace orvo

@@ -46,6 +46,33 @@ TEST(CommandLineTest, FirstParameterSelectsTheModeAndMenuCountsAnywhere) {
     }
 }
 
+TEST(CommandLineTest, UnattendedCountsAnywhereAndNamesNoDocument) {
+    struct Case {
+        Parameters parameters;
+        bool unattended;
+        bool initialization;
+        bool document;
+    };
+    const Case cases[] = {
+        {{"-INI", "-UNATTENDED"}, true, true, false},
+        {{"-unattended"}, true, false, false},
+        {{"-Unattended", "-INI"}, true, false, false},
+        {{"/docs/paper.tex", "-UNATTENDED"}, true, false, true},
+        {{"-INI"}, false, true, false},
+        {{"-UNATTEND"}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        CommandLine line {c.parameters};
+        std::string shown = ::testing::PrintToString(c.parameters);
+        EXPECT_EQ(line.unattended(), c.unattended) << shown;
+        EXPECT_EQ(line.asksInitialization(), c.initialization) << shown;
+        EXPECT_EQ(line.namesDocument(), c.document) << shown;
+    }
+    EXPECT_TRUE(isAnywhereSwitch("-unattended"));
+    EXPECT_TRUE(isAnywhereSwitch("-Menu"));
+    EXPECT_FALSE(isAnywhereSwitch("-INI"));
+}
+
 TEST(CommandLineTest, IniFileSplitsIntoFolderAndName) {
     struct Case {
         Parameters parameters;

@@ -75,7 +75,9 @@ void readOutputChain(const ConfigFile& c, Workbench& w) {
     splitPath(c.text(key::BibTeXFile, w.OwnTeXTreeDir + std::string(defaults::BibTeXDatabase)), w.bibTeXPath,
               w.BibTeXFile);
     w.BibTeXEditor = c.text(key::BibTeXEditor, w.BibTeXEditor);
-    w.BibTeXEditorTXT = c.text(key::BibTeXEditorTXT, defaults::BibTeXEditorTXT);
+    // A first run's editor keeps the text it was chosen under.
+    w.BibTeXEditorTXT = c.text(key::BibTeXEditorTXT, w.BibTeXEditorTXT.empty() ? std::string(defaults::BibTeXEditorTXT)
+                                                                               : w.BibTeXEditorTXT);
     w.SpellLanguage = c.text(key::SpellLanguage, w.SpellLanguage);
     w.SpellLanguageText = c.text(key::SpellLanguageText, w.SpellLanguageText);
 }

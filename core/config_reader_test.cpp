@@ -158,7 +158,8 @@ const std::vector<KeyCase>& keyCases() {
         {key::BitmapViewer, "gimp", &Workbench::BitmapViewer, "gimp", "display"},
         {key::GraphicsConverter, "gm convert", &Workbench::GraphicsConverter, "gm convert", "convert"},
         {key::BibTeXEditor, "jabref", &Workbench::BibTeXEditor, "jabref", "xdg-open", true},
-        {key::BibTeXEditorTXT, "JabRef", &Workbench::BibTeXEditorTXT, "JabRef", "Desktop default (xdg-open)"},
+        // A first run's editor keeps its text; without one the default text.
+        {key::BibTeXEditorTXT, "JabRef", &Workbench::BibTeXEditorTXT, "JabRef", "Desktop default (xdg-open)", true},
         {key::SpellLanguage, "DE", &Workbench::SpellLanguage, "DE", "US", true},
         {key::SpellLanguageText, "Deutsch", &Workbench::SpellLanguageText, "Deutsch", "English (US)", true},
         // UserChoice: fonts

@@ -9,13 +9,15 @@ struct Workbench;
 class FirstRunDefaults {
 public:
     virtual ~FirstRunDefaults() = default;
-    virtual void apply(Workbench& workbench) = 0;
+    // False when the user aborted the initialization: the program ends and
+    // nothing is written.
+    virtual bool apply(Workbench& workbench) = 0;
 };
 
 // No detection: the workbench keeps the values it holds.
 class NullFirstRunDefaults : public FirstRunDefaults {
 public:
-    void apply(Workbench&) override {}
+    bool apply(Workbench&) override { return true; }
 };
 
 }  // namespace orvo

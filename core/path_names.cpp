@@ -44,4 +44,10 @@ std::string collapseDoubledSlashes(std::string_view path) {
     return result;
 }
 
+std::string withFolderSlash(std::string_view path) {
+    std::string folder(path);
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
 }  // namespace orvo

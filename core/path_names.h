@@ -17,6 +17,8 @@ std::string extensionOf(std::string_view fileName);
 std::string folderOf(std::string_view path);
 // The part after the last '/'.
 std::string fileNameOf(std::string_view path);
+// The path as a folder value: '/' added unless it ends in one; empty stays empty.
+std::string withFolderSlash(std::string_view path);
 
 // Removes the second '/' of each doubled '/' from left to right, as long as
 // the first remaining pair does not stand at the very start: a path starting

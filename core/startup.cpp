@@ -65,7 +65,7 @@ Startup::Startup(Workbench& workbench, MainWindowView& view, StartupServices ser
         for (std::size_t i = 0; i < commandLine_.parameters.size() && i < 2; ++i) {
             std::string& parameter = commandLine_.parameters[i];
             // "-MENU" after the document is a switch, not a file name.
-            if (!isMenuSwitch(parameter)) parameter = absoluteFrom(launchFolder, parameter);
+            if (!isAnywhereSwitch(parameter)) parameter = absoluteFrom(launchFolder, parameter);
         }
     }
 }
@@ -195,10 +195,10 @@ bool Startup::firstRun() {
     w.ScreenFontSize = 8;
     w.OrvoLanguage = "US";
     w.charsetName = "WESTERN";
-    // The initialization dialog is still to come: the first run takes the
-    // detected distribution and the usual choices as if Start were pressed.
+    // The initialization: the dialog, or the detected distribution and the
+    // usual choices as if Start were pressed when nobody is there to answer.
     std::string namedIniDir = w.iniDir;
-    ports_.firstRunDefaults.apply(w);
+    if (!ports_.firstRunDefaults.apply(w)) return false;
     // A ConfigFile named on the command line stays where it was named.
     if (commandLine_.namesIniFile()) w.iniDir = namedIniDir;
     w.firstRun = true;
@@ -332,7 +332,7 @@ void Startup::takeCommandLineDocument() {
         w.mainPath.clear();
         w.MainFileName.clear();
     }
-    if (p.size() > 1 && !isMenuSwitch(p[1])) {
+    if (p.size() > 1 && !isAnywhereSwitch(p[1])) {
         bool keepable = !refuseUnkeepableFileName(view_, services_.ui, p[1]);
         w.CurrentFileName = keepable && services_.files.fileExists(p[1]) ? p[1] : std::string();
         view_.showCurrentFile(w.CurrentFileName);

@@ -112,6 +112,21 @@ TEST(StartupPorts, AFirstRunTakesTheDefaultsAndRefreshesTheOwnTreeOnceItsFilesAr
     EXPECT_EQ(rig.environment.variables["AUTOBIBINDEX"], "1");
 }
 
+TEST(StartupPorts, AnAbortedInitializationEndsStartUpWithNothingWrittenOrChanged) {
+    for (bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        PortsRig rig(asked ? CommandLine {{"-INI"}} : CommandLine {});
+        if (asked) rig.configure({});
+        rig.firstRunDefaults.aborts = true;
+        rig.files.writeCount = 0;
+        EXPECT_EQ(rig.startup.createMainWindow("/opt/orvo/"), StartupOutcome::Aborted);
+        EXPECT_EQ(rig.files.writeCount, 0);
+        EXPECT_EQ(rig.ownTree.calls, Calls {});
+        EXPECT_EQ(rig.environment.variables["PATH"], "/usr/bin") << "the process is not touched";
+        EXPECT_EQ(rig.files.current, "/launch");
+    }
+}
+
 TEST(StartupPorts, TheConfiguredCompileSettingsReachTheJobsEnvironment) {
     PortsRig rig;
     rig.configure({{key::MaxCompileRuns, "3"}, {key::AutoBibIndex, "0"}});

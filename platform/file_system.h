@@ -70,6 +70,8 @@ public:
     virtual FileWrite replace(const std::string& path, const std::string& content) = 0;
     virtual bool fileExists(const std::string& path) const = 0;  // a file, not a folder
     virtual bool directoryExists(const std::string& path) const = 0;
+    // A folder that exists and in which the user may create files.
+    virtual bool directoryWritable(const std::string& path) const = 0;
     // Creates the folder and its missing parents; true when it exists afterwards.
     virtual bool createDirectories(const std::string& path) = 0;
     // Creates the one folder the user named, in a folder that exists, and

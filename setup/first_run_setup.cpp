@@ -1,10 +1,12 @@
 #include "setup/first_run_setup.h"
 
 #include "core/config_defaults.h"
-#include "core/config_location.h"
 #include "core/search_path.h"
+#include "core/path_names.h"
 #include "core/text.h"
 #include "core/workbench.h"
+#include "setup/first_run_dialog.h"
+#include "setup/first_run_install.h"
 #include "platform/environment.h"
 #include "platform/file_system.h"
 #include "platform/program_output.h"
@@ -12,35 +14,11 @@
 namespace orvo {
 namespace {
 
-std::string asFolder(std::string path) {
-    if (!path.empty() && path.back() != '/') path += '/';
-    return path;
-}
-
 std::string parentFolder(const std::string& folder) {
     std::string path = folder;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     std::size_t at = path.rfind('/');
     return at == std::string::npos ? std::string() : path.substr(0, at + 1);
-}
-
-void copySampleDocument(Workbench& w, FileSystem& files) {
-    std::string target = w.OwnTeXTreeDir + std::string(defaults::SampleDocument);
-    if (files.fileExists(target)) return;
-    if (auto sample = files.readFile(w.programDir + "samples/" + std::string(defaults::SampleDocument))) {
-        files.writeFileAtomically(target, *sample);
-    }
-}
-
-// The own tree's places that the first ConfigFile names: the folder for a
-// texmf.cnf of the user's own (TEXMFCNF) and the BibTeX database
-// (`BibTeXFile`), empty until the user fills it. What is there stays.
-void prepareOwnTexmf(const Workbench& w, FileSystem& files) {
-    files.createDirectories(w.OwnTeXTreeDir + "texmf/web2c/");
-    std::string database = w.OwnTeXTreeDir + std::string(defaults::BibTeXDatabase);
-    if (files.fileExists(database)) return;
-    files.createDirectories(database.substr(0, database.rfind('/') + 1));
-    files.writeFileAtomically(database, "% The BibTeX database of your own documents.\n");
 }
 
 }  // namespace
@@ -56,8 +34,9 @@ TexLiveLocation detectTexLive(const FileSystem& files, const Environment& enviro
     std::string root = variable("TEXMFROOT");
     // Older layouts: the root is the folder above texmf-dist.
     if (root.empty() && !dist.empty()) root = parentFolder(dist);
-    if (!root.empty() && files.directoryExists(root)) location.rootDir = asFolder(root);
-    if (!dist.empty() && files.directoryExists(asFolder(dist) + "doc/")) location.docDir = asFolder(dist) + "doc/";
+    if (!root.empty() && files.directoryExists(root)) location.rootDir = withFolderSlash(root);
+    const std::string docDir = withFolderSlash(dist) + "doc/";
+    if (!dist.empty() && files.directoryExists(docDir)) location.docDir = docDir;
     return location;
 }
 
@@ -74,37 +53,38 @@ BibTeXEditorChoice detectBibTeXEditor(const FileSystem& files, const Environment
     return {"&editor", "Orvo's text editor"};
 }
 
-void applyFirstRunDefaults(Workbench& w, FileSystem& files, const Environment& environment, ProgramOutput& programs) {
+FirstRunChoices detectFirstRunChoices(const FileSystem& files, const Environment& environment,
+                                      ProgramOutput& programs) {
+    FirstRunChoices choices;
     TexLiveLocation texLive = detectTexLive(files, environment, programs);
-    w.Web2cDir = texLive.rootDir;
-    w.Web2cBINDir = texLive.binDir;
-    // Manual pages and help documents are the distribution's documentation.
-    w.ManualPageDir = texLive.docDir;
-    w.HelpFilesDir = texLive.docDir;
-    w.GSView = detectPostScriptViewer(files, environment);
+    choices.web2cDir = texLive.rootDir;
+    choices.web2cBinDir = texLive.binDir;
+    // Without kpsewhich the guess is the folder above the current one, as
+    // for a distribution unpacked beside the program.
+    if (choices.web2cDir.empty())
+        choices.web2cDir = withFolderSlash(parentFolder(withFolderSlash(files.currentDirectory())));
+    if (choices.web2cBinDir.empty() && !choices.web2cDir.empty()) choices.web2cBinDir = choices.web2cDir + "bin/";
+    choices.ownTeXTreeDir = withFolderSlash(environment.get("HOME").value_or(std::string("/tmp"))) + kOwnTreeName;
+    return choices;
+}
 
-    std::string home = asFolder(environment.get("HOME").value_or(std::string("/tmp")));
-    w.OwnTeXTreeDir = home + kOwnTreeName;
-    files.createDirectories(w.OwnTeXTreeDir);
-    copySampleDocument(w, files);
-    prepareOwnTexmf(w, files);
-
-    w.OrvoLanguage = "US";
-    w.charsetName = "WESTERN";
-    w.FormatName = std::string(defaults::FirstRunFormatName);
-    w.Format = std::string(defaults::FirstRunFormat);
-    BibTeXEditorChoice bibTeXEditor = detectBibTeXEditor(files, environment);
-    w.BibTeXEditor = bibTeXEditor.command;
-    w.BibTeXEditorTXT = bibTeXEditor.displayText;
-    w.SpellLanguage = w.OrvoLanguage;
-    w.SpellLanguageText = w.OrvoLanguage;
-    w.XScreenPos = 0;
-    w.YScreenPos = 0;
-    w.FourDosProgram = w.OrvoBTMDir + std::string(defaults::CommandProcessorName);
-    w.FourDosOptions = std::string(defaults::FourDosOptions);
-
-    w.iniDir = userConfigFolder(environment);
-    files.createDirectories(w.iniDir);
+bool FirstRunSetup::apply(Workbench& w) {
+    const FileSystem& files = services_.files;
+    FirstRunChoices choices = detectFirstRunChoices(files, services_.environment, services_.programs);
+    // The list directory is the program folder, with the dialog or without.
+    w.OrvoSelectionsOptionsDir = w.OrvoBTMDir;
+    ranUnattended_ = unattended_ || !showDialog;
+    if (!ranUnattended_) {
+        // The chooser is looked up at each use: the dialog's window provides it.
+        FirstRunFolderChooser chooser = [this](const std::string& purpose, const std::string& start) {
+            return chooseFolder ? chooseFolder(purpose, start) : std::nullopt;
+        };
+        FirstRunDialog dialog(w, choices, {services_.files, services_.ui, chooser});
+        if (!showDialog(dialog) || dialog.aborted()) return false;
+        choices = dialog.choices();
+    }
+    installFirstRun(w, choices, services_);
+    return true;
 }
 
 }  // namespace orvo

@@ -1,10 +1,14 @@
 #pragma once
-// The first-run configuration made without asking: the TeX Live found on
-// this machine, an own TeX folder in the user's home, the US interface, the
-// shipped command processor, and ConfigFile in the user's configuration folder.
+// The first run: what it finds on this machine (TeX Live through kpsewhich,
+// the viewers and the BibTeX editor installed), and the port start-up calls,
+// which asks the user through the initialization dialog or, unattended,
+// takes what it found.
+#include <functional>
 #include <string>
 
 #include "core/first_run_defaults.h"
+#include "setup/first_run_choices.h"
+#include "setup/first_run_dialog.h"
 
 namespace orvo {
 
@@ -35,24 +39,31 @@ struct BibTeXEditorChoice {
 // editor profile ("&editor").
 BibTeXEditorChoice detectBibTeXEditor(const FileSystem& files, const Environment& environment);
 
-// The own TeX folder in the user's home.
-inline constexpr const char* kOwnTreeName = "texfiles/";
-
-// Fills the workbench as the initialization would and prepares the folders.
-void applyFirstRunDefaults(Workbench& workbench, FileSystem& files, const Environment& environment,
-                           ProgramOutput& programs);
-
-// The first run's defaults on this machine's services, for start-up.
-class DetectedFirstRunDefaults : public FirstRunDefaults {
+// The first run for start-up: the initialization dialog when someone is
+// there to answer it, else the detected values as if Start were pressed.
+class FirstRunSetup : public FirstRunDefaults {
 public:
-    DetectedFirstRunDefaults(FileSystem& files, const Environment& environment, ProgramOutput& programs)
-        : files_(files), environment_(environment), programs_(programs) {}
-    void apply(Workbench& workbench) override { applyFirstRunDefaults(workbench, files_, environment_, programs_); }
+    explicit FirstRunSetup(FirstRunServices services) : services_(services) {}
+
+    // Without anyone to answer (`-UNATTENDED`, no display server) the
+    // detected values are taken as if Start were pressed.
+    void setUnattended(bool unattended) { unattended_ = unattended; }
+
+    // Shows the dialog modally; false when it ended with Abort (or was
+    // closed, or ended by a termination signal). Unset, the first run is
+    // unattended.
+    std::function<bool(FirstRunDialog& dialog)> showDialog;
+    // The dialog's folder chooser.
+    FirstRunFolderChooser chooseFolder;
+
+    bool apply(Workbench& workbench) override;
+    // The last first run took its values without the dialog.
+    bool ranUnattended() const { return ranUnattended_; }
 
 private:
-    FileSystem& files_;
-    const Environment& environment_;
-    ProgramOutput& programs_;
+    FirstRunServices services_;
+    bool unattended_ = false;
+    bool ranUnattended_ = true;
 };
 
 }  // namespace orvo

@@ -10,6 +10,8 @@
 #include "platform/fake/fake_environment.h"
 #include "platform/fake/fake_file_system.h"
 #include "platform/fake/fake_program_output.h"
+#include "platform/fake/fake_user_interaction.h"
+#include "setup/first_run_dialog.h"
 
 namespace orvo {
 namespace {
@@ -84,7 +86,15 @@ protected:
     FakeFileSystem files;
     FakeEnvironment environment;
     FakeProgramOutput programs;
+    FakeUserInteraction ui;
     Workbench workbench;
+
+    // The first run as start-up calls it with nobody to answer the dialog.
+    bool applyFirstRunDefaults(Workbench& w, FakeFileSystem& machine) {
+        FirstRunSetup setup({machine, environment, programs, ui});
+        setup.setUnattended(true);
+        return setup.apply(w);
+    }
 
     FirstRunDefaultsTest() {
         environment.variables = {{"HOME", "/home/u"}, {"PATH", "/usr/bin"}};
@@ -98,7 +108,7 @@ protected:
 };
 
 TEST_F(FirstRunDefaultsTest, PreparesOwnTreeSampleAndConfigFolder) {
-    applyFirstRunDefaults(workbench, files, environment, programs);
+    applyFirstRunDefaults(workbench, files);
     EXPECT_EQ(workbench.Web2cDir, "/usr/share/texlive/");
     EXPECT_EQ(workbench.Web2cBINDir, "/usr/bin/");
     EXPECT_EQ(workbench.OwnTeXTreeDir, "/home/u/texfiles/");
@@ -133,7 +143,7 @@ TEST_F(FirstRunDefaultsTest, DocumentationFoldersAndThePostScriptViewerAreThisMa
             programs.answers["/usr/bin/kpsewhich -var-value TEXMFDIST"] = "/usr/share/texlive/texmf-dist\n";
         }
         Workbench w = workbench;
-        applyFirstRunDefaults(w, machine, environment, programs);
+        applyFirstRunDefaults(w, machine);
         EXPECT_EQ(w.GSView, c.viewer) << c.name;
         EXPECT_EQ(w.ManualPageDir, c.docDir) << c.name;
         EXPECT_EQ(w.HelpFilesDir, c.docDir) << c.name;
@@ -158,7 +168,7 @@ TEST_F(FirstRunDefaultsTest, TheBibTeXEditorIsJabRefOrKBibTeXWhenInstalledElseTh
         FakeFileSystem machine = files;
         for (const char* program : c.installed) machine.addFile(program);
         Workbench w = workbench;
-        applyFirstRunDefaults(w, machine, environment, programs);
+        applyFirstRunDefaults(w, machine);
         EXPECT_EQ(w.BibTeXEditor, c.command);
         EXPECT_EQ(w.BibTeXEditorTXT, c.text);
         // The shipped list offers it under the same text.
@@ -171,16 +181,80 @@ TEST_F(FirstRunDefaultsTest, TheBibTeXEditorIsJabRefOrKBibTeXWhenInstalledElseTh
 
 TEST_F(FirstRunDefaultsTest, KeepsTheUsersOwnCopyOfTheSample) {
     files.addFile("/home/u/texfiles/latexsample.tex", "edited by the user");
-    applyFirstRunDefaults(workbench, files, environment, programs);
+    applyFirstRunDefaults(workbench, files);
     EXPECT_EQ(files.readFile("/home/u/texfiles/latexsample.tex"), "edited by the user");
 }
 
 TEST_F(FirstRunDefaultsTest, GoesOnWithoutTheShippedSample) {
     files.removeFile("/opt/orvo/samples/latexsample.tex");
-    applyFirstRunDefaults(workbench, files, environment, programs);
+    applyFirstRunDefaults(workbench, files);
     EXPECT_TRUE(files.directoryExists("/home/u/texfiles/"));
     EXPECT_FALSE(files.fileExists("/home/u/texfiles/latexsample.tex"));
     EXPECT_EQ(workbench.iniDir, "/home/u/.config/orvo/");
+}
+
+TEST_F(FirstRunDefaultsTest, AnUnattendedRunLaysOutTheOwnTreeAndJoinsTheDesktop) {
+    files.addFile("/opt/orvo/OWNTREE.LST", shippedFile("OWNTREE.LST"));
+    FirstRunSetup setup({files, environment, programs, ui});
+    setup.setUnattended(true);
+    setup.showDialog = [](FirstRunDialog&) {
+        ADD_FAILURE() << "no dialog when unattended";
+        return false;
+    };
+    ASSERT_TRUE(setup.apply(workbench));
+    EXPECT_TRUE(setup.ranUnattended());
+    for (const char* folder : {"tex/latex", "bibtex/bib", "bibtex/bst", "fonts/source", "metapost", "doc", "web2c"})
+        EXPECT_TRUE(files.directoryExists(std::string("/home/u/texfiles/texmf/") + folder)) << folder;
+    EXPECT_NE(files.readFile("/home/u/texfiles/texmf/web2c/texmf.cnf").value_or("").find(
+                  "TEXMFHOME = /home/u/texfiles/texmf\n"),
+              std::string::npos);
+    EXPECT_TRUE(files.fileExists("/home/u/.local/share/applications/orvo.desktop"));
+    EXPECT_FALSE(files.fileExists("/home/u/Desktop/orvo.desktop")) << "only Programs is ticked";
+    EXPECT_NE(std::find(programs.calls.begin(), programs.calls.end(), "xdg-mime default orvo.desktop text/x-tex"),
+              programs.calls.end());
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(FirstRunDefaultsTest, TheDialogsChoicesAreTakenAndItsAbortWritesNothing) {
+    files.addFile("/opt/orvo/US.SCR", shippedFile("US.SCR"));
+    struct Case {
+        const char* name;
+        bool started;
+    };
+    for (const Case& c : {Case {"Start", true}, Case {"Abort", false}}) {
+        SCOPED_TRACE(c.name);
+        FakeFileSystem machine = files;
+        FakeProgramOutput machinePrograms = programs;
+        FirstRunSetup setup({machine, environment, machinePrograms, ui});
+        setup.showDialog = [&c](FirstRunDialog& dialog) {
+            EXPECT_EQ(dialog.choices().web2cDir, "/usr/share/texlive/") << "detected";
+            EXPECT_EQ(dialog.choices().ownTeXTreeDir, "/home/u/texfiles/");
+            dialog.edit().ownTeXTreeDir = "/data/my tex";
+            dialog.edit().storeInProgramFolder = true;
+            dialog.edit().useForTeXFiles = false;
+            if (!c.started) {
+                dialog.abort();
+                return false;
+            }
+            return dialog.start() == StartOutcome::Started;
+        };
+        Workbench w = workbench;
+        machine.writeCount = 0;
+        EXPECT_EQ(setup.apply(w), c.started);
+        EXPECT_FALSE(setup.ranUnattended());
+        if (!c.started) {
+            EXPECT_EQ(machine.writeCount, 0);
+            EXPECT_FALSE(machine.directoryExists("/data/my tex"));
+            continue;
+        }
+        EXPECT_EQ(w.OwnTeXTreeDir, "/data/my tex/");
+        EXPECT_EQ(w.iniDir, "/opt/orvo/");
+        EXPECT_TRUE(machine.fileExists("/data/my tex/texmf/web2c/texmf.cnf"));
+        EXPECT_TRUE(machine.fileExists("/home/u/.local/share/applications/orvo.desktop"));
+        EXPECT_TRUE(std::none_of(machinePrograms.calls.begin(), machinePrograms.calls.end(),
+                                 [](const std::string& call) { return call.find("xdg-mime") == 0; }))
+            << "Orvo for TeX files was not ticked";
+    }
 }
 
 }  // namespace

@@ -49,7 +49,11 @@ public:
 
 class RecordingFirstRunDefaults : public FirstRunDefaults, public CallLog {
 public:
-    void apply(Workbench&) override { record("apply"); }
+    bool apply(Workbench&) override {
+        record("apply");
+        return !aborts;
+    }
+    bool aborts = false;
 };
 
 class RecordingOwnTreeDatabase : public OwnTreeDatabase, public CallLog {

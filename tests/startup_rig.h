@@ -50,7 +50,7 @@ struct StartupRig {
     FakeMainWindowView view;
     Workbench workbench;
     // The parts above core, wired as the application wires them.
-    DetectedFirstRunDefaults firstRunDefaults {files, environment, programs};
+    FirstRunSetup firstRunDefaults {{files, environment, programs, ui}};
     NullOwnTreeDatabase ownTree;
     EditorProfileService editorProfile {workbench, {files, environment, ui, view}};
     EditorProfileSection profileSection;

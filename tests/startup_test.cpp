@@ -289,11 +289,14 @@ TEST_F(FirstRunTest, AFirstFileThatCannotBeWrittenIsReportedOnceAndOnlyWhenAsked
         std::optional<std::string> before = rig.files.readFile(kUserIni);
         rig.files.failWrites = true;
         ASSERT_EQ(rig.start({"-INI"}), StartupOutcome::Ready);
-        std::vector<std::string> expected;
+        // The own tree's texmf.cnf is the first file the full disk refuses.
+        std::vector<std::string> expected = {"Error installing local TEXMF.CNF"};
         if (show) expected.push_back(std::string("Orvo couldn't write the INI file ") + kUserIni);
         EXPECT_EQ(rig.messages(), expected);
         EXPECT_EQ(rig.ui.logged,
-                  std::vector<std::string> {std::string("couldn't write ") + kUserIni + ": No space left on device"});
+                  (std::vector<std::string> {
+                      "couldn't write /home/u/texfiles/texmf/web2c/texmf.cnf: No space left on device",
+                      std::string("couldn't write ") + kUserIni + ": No space left on device"}));
         EXPECT_EQ(rig.files.readFile(kUserIni), before);
         // Nothing of the pass took effect: the profile and environment come from the file.
         EXPECT_NE(rig.workbench.activeEditorSection, "Editor:gedit_US");

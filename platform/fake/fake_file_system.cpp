@@ -72,6 +72,14 @@ bool FakeFileSystem::directoryExists(const std::string& path) const {
     return !folder.empty() && directories.count(folder) > 0;
 }
 
+bool FakeFileSystem::directoryWritable(const std::string& path) const {
+    if (!directoryExists(path) || failWrites) return false;
+    for (const std::string& folder : readOnlyDirectories) {
+        if (normalFolder(folder) == normalFolder(path)) return false;
+    }
+    return true;
+}
+
 bool FakeFileSystem::createDirectories(const std::string& path) {
     if (failWrites || path.empty()) return false;
     addDirectory(path);

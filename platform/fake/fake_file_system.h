@@ -26,6 +26,8 @@ public:
     // permission); the file stays.
     std::set<std::string> undeletable;
     bool failWrites = false;
+    // Folders that exist but where the user may not create files.
+    std::set<std::string> readOnlyDirectories;
     FileError writeError {FileError::Kind::System, ENOSPC};
     int writeCount = 0;
     std::vector<std::string> writtenPaths;  // each successful write, in order
@@ -42,6 +44,7 @@ public:
     FileWrite replace(const std::string& path, const std::string& content) override;
     bool fileExists(const std::string& path) const override;
     bool directoryExists(const std::string& path) const override;
+    bool directoryWritable(const std::string& path) const override;
     bool createDirectories(const std::string& path) override;
     // Fails as a write does when writes fail (`writeError`).
     FileWrite createDirectory(const std::string& path) override;

@@ -39,6 +39,10 @@ bool LinuxFileSystem::directoryExists(const std::string& path) const {
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool LinuxFileSystem::directoryWritable(const std::string& path) const {
+    return directoryExists(path) && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
 bool LinuxFileSystem::createDirectories(const std::string& path) {
     std::string target = withoutTrailingSlash(path);
     if (target.empty()) return false;

@@ -9,6 +9,7 @@ public:
     FileWrite replace(const std::string& path, const std::string& content) override;
     bool fileExists(const std::string& path) const override;
     bool directoryExists(const std::string& path) const override;
+    bool directoryWritable(const std::string& path) const override;
     bool createDirectories(const std::string& path) override;
     FileWrite createDirectory(const std::string& path) override;
     bool removeFile(const std::string& path) override;
