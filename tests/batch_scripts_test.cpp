@@ -118,6 +118,20 @@ TEST_F(BatchScripts, BlockCompileCompilesTheDumpAndStartsTheViewerOnIt) {
     EXPECT_EQ(read("viewed"), "-x|_DUMP_.dvi");
 }
 
+// A PDF format's block is a PDF, shown as Preview shows one: the entry as a
+// command line, then the name without extension.
+TEST_F(BatchScripts, BlockCompileOfAPdfFormatShowsThePdf) {
+    write("_DUMP_.TEX", latexDocument("A block."));
+    write("_DUMP_.SET", "VIEWER=sh -c \"exec sh viewer.sh \\\"$0.pdf\\\"\"\r\nSTARTLINE=2\r\n");
+    write("viewer.sh", "printf '%s' \"$1\" > viewed\n");
+    test::ProgramRun run = script("BLCKCOMP.BTM", {"paper.tex", "DEVIRT", "pdflatex"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(exists("_DUMP_.pdf")) << run.output;
+    EXPECT_EQ(run.output.find("dvicopy"), std::string::npos) << "nothing to devirtualize in a PDF";
+    EXPECT_TRUE(test::waitUntil([&] { return exists("viewed") && !read("viewed").empty(); }));
+    EXPECT_EQ(read("viewed"), "_DUMP_.pdf");
+}
+
 TEST_F(BatchScripts, BlockCompileWithoutADumpStartsNothing) {
     EXPECT_EQ(script("BLCKCOMP.BTM", {"paper.tex", "NODEVIRT", "latex"}).status, 1);
 }
