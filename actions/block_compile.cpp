@@ -1,5 +1,7 @@
 #include "actions/block_compile.h"
 
+#include "actions/output_commands.h"
+
 #include "core/main_window_messages.h"
 #include "core/one_value_template.h"
 #include "core/path_names.h"
@@ -35,11 +37,13 @@ std::string withCrLf(const std::string& text) {
     return result;
 }
 
-// A previewer script named without a folder runs from the batch folder.
+// The previewer of what the format makes (a PDF format's block is a PDF);
+// a previewer script named without a folder runs from the batch folder.
 std::string viewerSetting(const Workbench& w) {
-    std::string kind = toUpper(extensionOf(w.Viewer)).substr(0, 4);
+    const std::string viewer = previewerFor(w).command;
+    std::string kind = toUpper(extensionOf(viewer)).substr(0, 4);
     bool script = kind == ".BAT" || kind == ".BTM";
-    return script && w.Viewer.find('/') == std::string::npos ? w.OrvoBTMDir + w.Viewer : w.Viewer;
+    return script && viewer.find('/') == std::string::npos ? w.OrvoBTMDir + viewer : viewer;
 }
 
 }  // namespace

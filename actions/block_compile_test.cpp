@@ -153,6 +153,13 @@ TEST_F(BlockCompileTest, TheViewerSettingAndTheDevirtualizeArgument) {
         EXPECT_EQ(blockSettingsText(w, 3).substr(0, blockSettingsText(w, 3).find('\r')),
                   std::string("VIEWER=") + c.setting);
     }
+    // A PDF format's block is previewed with the PDF previewer kept beside.
+    w.FormatName = "&web2cbin/pdflatex";
+    w.ViewerTXT = "xdvi (.dvi)";
+    w.ViewerOther = "sh -c \"exec zathura \\\"$0.pdf\\\"\"";
+    w.ViewerOtherTXT = "Zathura (.pdf)";
+    EXPECT_EQ(blockSettingsText(w, 3).substr(0, blockSettingsText(w, 3).find('\r')),
+              "VIEWER=sh -c \"exec zathura \\\"$0.pdf\\\"\"");
     w.block = {"", "", false};
     EXPECT_NE(blockSettingsText(w, 3).find("\r\nBLOCKLINENUMBER=\r\nBLOCKFILENAME=\r\n"), std::string::npos);
 }

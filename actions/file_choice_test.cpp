@@ -107,7 +107,8 @@ TEST_F(FileChoiceTest, ANewMainFileSavesTheOldDocumentAndTakesTheNewOnesChoices)
     EXPECT_NE(written("/docs/a/ORVOSET.BAT"), "old");
     EXPECT_NE(written("/docs/a/ORVOSET.BAT"), "<none>");
     EXPECT_NE(written("/docs/a/orvoset.sh"), "<none>");
-    EXPECT_EQ(actionsView.hints[HintedButtons::Preview], "Show DVI output using xdvi");
+    // The new document's format makes a PDF: the hint names it and its previewer.
+    EXPECT_EQ(actionsView.hints[HintedButtons::Preview], "Show PDF output using Desktop default viewer (.pdf)");
 }
 
 TEST_F(FileChoiceTest, ADocumentWithoutParameterFileKeepsThePreviousChoices) {

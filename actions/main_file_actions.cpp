@@ -6,6 +6,8 @@
 #include "actions/compile_commands.h"
 #include "actions/output_commands.h"
 #include "actions/print_destination.h"
+#include "actions/source_sync.h"
+#include "editor/inverse_search.h"
 #include "editor/terminal_editor.h"
 #include "core/command_markers.h"
 #include "core/file_lookup.h"
@@ -150,12 +152,24 @@ void MainFileActions::preview() {
     services_.shell.recordWindowPlace();
     const std::string shown = previewedFile(w);
     if (w.MainFileName.empty() || !findFileIgnoringCase(services_.files, shown)) return offerCompile(shown);
-    std::string command = previewCommand(w);
+    std::string command = previewLine();
     services_.launcher.changeFolder(w.mainPath);
     w.jobs.originatingDialog = kMainWindowNumber;
     if (previewerNeedsCommandProcessor(w)) services_.launcher.run({command, takeMarkers(previewerFor(w).command)}, false);
     else services_.launcher.startDirect(command, false);
     services_.shell.hideTaskBarButton();
+}
+
+std::string MainFileActions::previewLine() {
+    Workbench& w = workbench_;
+    std::string command = previewCommand(w);
+    SyncViewer viewer = syncViewerOf(previewerFor(w).command);
+    if (viewer == SyncViewer::None) return command;
+    if (fetchSourcePosition) fetchSourcePosition();
+    std::vector<std::string> words =
+        syncArguments(viewer, sourcePositionOf(w, w.block.fileName, w.block.lineNumber),
+                      {w.programDir + kInverseSearchHelper, busService});
+    return words.empty() ? command : command + " " + joinedWords(words);
 }
 
 void MainFileActions::print() {

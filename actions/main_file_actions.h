@@ -58,6 +58,11 @@ public:
     // a compile; and the block compile of the editor's marked block.
     std::function<void()> saveBeforeCompile;
     std::function<void()> compileBlock;
+    // Asks the editor where it is, into the block handover, before a
+    // preview opens the previewer there.
+    std::function<void()> fetchSourcePosition;
+    // The workbench's bus name, which the previewers' inverse search calls.
+    std::string busService = "orvo";
 
     // Marks the compile busy until its job ends.
     void compile() override;
@@ -71,6 +76,8 @@ public:
     void redirectPrintDestination() override;
 
 private:
+    // The preview command with the previewer's inverse and forward search.
+    std::string previewLine();
     // A PDF format's output goes to lpr or is copied to a file destination.
     void printPdf();
     void compileWithScript();

@@ -18,19 +18,21 @@ TEST_F(OutputTest, PreviewStartsTheViewerOnTheDviFileWithoutExtension) {
         Words started;
     };
     const Case cases[] = {
-        {"a program starts directly", "xdvi", "/docs/", {"xdvi", "/docs/PAPER"}},
-        {"its options stay", "xdvi -paper a4", "/docs/", {"xdvi", "-paper", "a4", "/docs/PAPER"}},
+        {"a program starts directly", "windvi", "/docs/", {"windvi", "/docs/PAPER"}},
+        {"its options stay", "windvi -paper a4", "/docs/", {"windvi", "-paper", "a4", "/docs/PAPER"}},
         {"a script without folder comes from the batch folder", "GSVIEW.BTM", "/docs/",
          throughProcessor({"/opt/orvo/GSVIEW.BTM", "/docs/PAPER"})},
         {"a script with options, any case", "view.bat -a", "/docs/",
          throughProcessor({"/opt/orvo/view.bat", "-a", "/docs/PAPER"})},
-        {"4DOS goes through the command processor", "&4DOS xdvi -s 4", "/docs/",
-         throughProcessor({"xdvi", "-s", "4", "/docs/PAPER"})},
+        {"4DOS goes through the command processor", "&4DOS windvi -s 4", "/docs/",
+         throughProcessor({"windvi", "-s", "4", "/docs/PAPER"})},
         {"an executable's kind is the whole text's extension", "viewer.exe -single", "/docs/",
          {"viewer.exe", "-single", "/docs/PAPER"}},
         {"a shell entry takes the argument as $0", "sh -c \"exec evince \\\"$0.dvi\\\"\"", "/docs/",
          {"sh", "-c", "exec evince \"$0.dvi\"", "/docs/PAPER"}},
-        {"a folder with blanks stays one word", "xdvi", "/my docs/", {"xdvi", "/my docs/PAPER"}},
+        {"a folder with blanks stays one word", "windvi", "/my docs/", {"windvi", "/my docs/PAPER"}},
+        // xdvi also learns the way back to the editor (its inverse search).
+        {"xdvi gets its editor line", "xdvi", "/docs/", {"xdvi", "/docs/PAPER", "-editor", "orvo-inverse %f %l orvo"}},
     };
     for (const Case& c : cases) {
         processes.starts.clear();

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "actions/document_handover.h"
+#include "editor/inverse_search.h"
+#include "editor/texedit_call.h"
 #include "app/services.h"
 #include "app/termination.h"
 #include "app/workbench_windows.h"
@@ -153,6 +155,12 @@ int OrvoApp::run(int argc, char** argv) {
                                     },
                                     [&s] { return s.workbench.mainPath + s.workbench.MainFileName; }});
     s.ddeServer.offer(serviceNameOf(executablePath()), kDocumentTopic, handover);
+    // A previewer's inverse search opens the editor at the source line.
+    InverseSearchTopic inverseSearch([&s](const SourceLine& place) {
+        openAtLine(s.workbench.TeXEdit, s.launcher, place.file, place.line);
+    });
+    s.ddeServer.offer(serviceNameOf(executablePath()), kInverseSearchTopic, inverseSearch);
+    windows.jobs.busService = serviceNameOf(executablePath());
     windows.showProgramOptions();
     windows.screenOptions.applyLanguage = [&startup, &windows] {
         startup.language().applyIfChanged();

@@ -311,6 +311,7 @@ WorkbenchWindows::WorkbenchWindows(Services& s)
     jobs.saveBeforeCompile = [&s] { s.editor.exchanges().saveBeforeJob(); };
     logic.hooks.saveBeforeJob = jobs.saveBeforeCompile;
     jobs.compileBlock = [this] { blockCompile.request(); };
+    jobs.fetchSourcePosition = [&s] { s.editor.exchanges().fetchPosition(); };
     aboutAndReport.onHelp = [this](int context) { help.showHelp(context); };
     connectMainWindow(*this);
     connectSpeedbar(*this);

@@ -2,8 +2,8 @@
 // generated 20-page LaTeX document is compiled by the Compile action in
 // script mode with console capture on (the command processor orvocmd runs
 // COMPILER, which runs latex, its output shown by the console window,
-// offscreen), and by `latex FILE` started directly with its output thrown
-// away. Each figure is the median of several runs, taken in turns.
+// offscreen), and by the same `latex` command started directly with its
+// output thrown away. Each figure is the median of several runs, taken in turns.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,9 +59,12 @@ std::string benchDocument() {
     return text + "\\end{document}\n";
 }
 
-// `latex FILE` in `folder`, its output discarded, in seconds.
+// The same TeX run as the compile script's, `latex -synctex=1 -src-specials
+// FILE` in `folder`, its output discarded, in seconds: the figure is what the
+// workbench adds to the compile, not what SyncTeX costs TeX.
 double directSeconds(const std::string& folder) {
-    return bench::shellSeconds("cd '" + folder + "' && exec latex " + kDocument + " >/dev/null 2>&1 </dev/null");
+    return bench::shellSeconds("cd '" + folder + "' && exec latex -synctex=1 -src-specials " + kDocument +
+                               " >/dev/null 2>&1 </dev/null");
 }
 
 

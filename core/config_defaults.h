@@ -30,9 +30,9 @@ inline constexpr std::string_view BibTeXDatabase = "texmf/bibtex/bib/mybib.bib";
 inline constexpr std::string_view ManualPageDir = "/usr/share/man/";
 inline constexpr std::string_view SpellFolder = "SPELL/";                // in the list directory
 inline constexpr std::string_view KillProcesses =
-    "latexmac;XDvi;gv;Evince;JabRef;okular;Gnuplot;display;Xpdf;Zathura;Tform22;Tform19";
+    "latexmac;XDvi;gv;Evince;JabRef;okular;Gnuplot;display;Xpdf;Zathura;qpdfview;Tform22;Tform19";
 inline constexpr std::string_view CleanupFiles =
-    "*.DLG;*.AUX;*.BAK;*.$$$;*.BBL;*.BLG;*.DVI;*.GLO;*.IDX;*.ILG;*.IND;*.LOF;*.LOG;*.LOT;*.TOC;_DUMP_.*;*.ORVOLG;*.WRD";
+    "*.DLG;*.AUX;*.BAK;*.$$$;*.BBL;*.BLG;*.DVI;*.GLO;*.IDX;*.ILG;*.IND;*.LOF;*.LOG;*.LOT;*.TOC;_DUMP_.*;*.ORVOLG;*.WRD;*.SYNCTEX.GZ;*.ORVO-BIB;*.ORVO-IDX";
 inline constexpr std::string_view DelFiles = "*.BAK;_dump_.*;*.$$$;*.?LG;*.LOG";
 inline constexpr std::string_view IncludegraphicsMarks = "\\includegraphics;";
 inline constexpr std::string_view BlockMarker = "\\begin{document}";

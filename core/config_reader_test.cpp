@@ -173,10 +173,10 @@ const std::vector<KeyCase>& keyCases() {
         {key::SpellFontsize, "14", &Workbench::SpellFontsize, "14", "9"},
         // UserChoice: lists
         {key::KillProcesses, "xdvi;gv", &Workbench::KillProcesses, "xdvi;gv",
-         "latexmac;XDvi;gv;Evince;JabRef;okular;Gnuplot;display;Xpdf;Zathura;Tform22;Tform19"},
+         "latexmac;XDvi;gv;Evince;JabRef;okular;Gnuplot;display;Xpdf;Zathura;qpdfview;Tform22;Tform19"},
         {key::CleanupFiles, "*.AUX", &Workbench::CleanupFiles, "*.AUX",
          "*.DLG;*.AUX;*.BAK;*.$$$;*.BBL;*.BLG;*.DVI;*.GLO;*.IDX;*.ILG;*.IND;*.LOF;*.LOG;*.LOT;*.TOC;_DUMP_.*;"
-         "*.ORVOLG;*.WRD"},
+         "*.ORVOLG;*.WRD;*.SYNCTEX.GZ;*.ORVO-BIB;*.ORVO-IDX"},
         {key::DelFiles, "*.LOG", &Workbench::DelFiles, "*.LOG", "*.BAK;_dump_.*;*.$$$;*.?LG;*.LOG"},
         {key::IncludegraphicsMarks, "\\includepdf;", &Workbench::IncludegraphicsMarks, "\\includepdf;",
          "\\includegraphics;"},

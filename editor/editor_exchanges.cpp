@@ -83,6 +83,19 @@ void EditorExchanges::fetchBlockValue(const std::string& command, const std::str
     });
 }
 
+void EditorExchanges::fetchPosition() {
+    Workbench& w = workbench_;
+    const EditorProfile& p = w.editor;
+    if (p.DDEBlockLineNumber.empty() || isExecuteMode(p.DDEBlockLineNumberMode) || !editorRunning()) return;
+    std::string file;
+    std::string line;
+    if (!isExecuteMode(p.DDEBlockFileNameMode)) fetchBlockValue(p.DDEBlockFileName, p.DDEBlockFileNameMode, file);
+    fetchBlockValue(p.DDEBlockLineNumber, p.DDEBlockLineNumberMode, line);
+    if (line.empty()) return;
+    w.block.fileName = file;
+    w.block.lineNumber = line;
+}
+
 BlockRunStart EditorExchanges::fetchBlock() {
     Workbench& w = workbench_;
     const EditorProfile& p = w.editor;

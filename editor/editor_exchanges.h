@@ -57,6 +57,12 @@ public:
     // the clipboard, learn its file and line, paste it back. Says whether the
     // block run starts now or when the editor's line macro arrives.
     BlockRunStart fetchBlock();
+    // The editor's current file and line for a forward search, into the
+    // block handover, where the profile asks for them by request (a cut
+    // and paste would change the text, and an editor that reports them
+    // itself would start a block run). Otherwise the handover keeps what
+    // the "forall" topic took last.
+    void fetchPosition();
 
 private:
     void askChangedAndSave();

@@ -209,6 +209,52 @@ TEST_F(EditorExchangesTest, WithoutACutCommandTheBlockKeepsThePreviousValuesAndN
     EXPECT_FALSE(w.block.runStarted) << "every request clears the run flag";
 }
 
+// A forward search asks where the editor is without cutting anything.
+TEST_F(EditorExchangesTest, APositionFetchOnlyAsksForTheFileAndTheLine) {
+    runEditor();
+    dde.replies["ReqFileName"] = "/docs/ch1.tex";
+    dde.replies["ReqLineNumber"] = "42";
+    w.block = {"old.tex", "7", true};
+    exchanges.fetchPosition();
+    EXPECT_EQ(dde.log, (Log {"open med system", "request ReqFileName", "close",  //
+                             "open med system", "request ReqLineNumber", "close"}));
+    EXPECT_EQ(w.block.fileName, "/docs/ch1.tex");
+    EXPECT_EQ(w.block.lineNumber, "42");
+    EXPECT_TRUE(w.block.runStarted) << "a block run's flag is not the position's business";
+}
+
+TEST_F(EditorExchangesTest, APositionFetchKeepsTheLastValuesWhereItCannotAsk) {
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+    };
+    const Case cases[] = {
+        {"the editor is not running", [] {}},
+        {"the editor does not answer", [this] {
+             runEditor();
+             dde.replies["ReqLineNumber"] = std::nullopt;
+         }},
+        // Its own report of the line would start a block run.
+        {"the editor reports in execute mode", [this] {
+             test::useExecuteProfile(w.editor, "WinEdt", "DDEServer");
+             runEditor();
+         }},
+    };
+    for (const Case& c : cases) {
+        test::useRequestProfile(w.editor, "med", "system");
+        windows.open.clear();
+        dde.servers.clear();
+        dde.replies.clear();
+        c.setUp();
+        dde.log.clear();
+        w.block = {"/docs/forall.tex", "9", false};
+        exchanges.fetchPosition();
+        EXPECT_EQ(w.block.fileName, "/docs/forall.tex") << c.name;
+        EXPECT_EQ(w.block.lineNumber, "9") << c.name;
+        for (const std::string& entry : dde.log) EXPECT_EQ(entry.find("execute"), std::string::npos) << c.name;
+    }
+}
+
 TEST_F(EditorExchangesTest, ABlockFetchWithTheEditorGoneClearsTheValuesWithoutTalking) {
     dde.addServer("med", "system");
     w.block = {"prev.tex", "12", false};

@@ -30,6 +30,9 @@ public:
     virtual void setCloseButtonVisible(bool visible) = 0;
     // While a job runs the window offers to stop it.
     virtual void setJobRunning(bool running) = 0;
+    // The compile's run ("Run 2 of at most 5") after the window's title;
+    // empty: the title alone.
+    virtual void setRunNote(const std::string& note) = 0;
     virtual void focusInput() = 0;
     virtual void clearInput() = 0;
     // Lines were added, changed or cleared; the window catches up soon.

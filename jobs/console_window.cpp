@@ -8,6 +8,7 @@
 #include "core/utility_dialogs.h"
 #include "core/window_scale.h"
 #include "core/workbench.h"
+#include "jobs/compile_run_line.h"
 #include "jobs/console_view.h"
 #include "jobs/job_end_text.h"
 #include "jobs/script_calls.h"
@@ -19,7 +20,10 @@ namespace orvo {
 ConsoleWindow::ConsoleWindow(Workbench& workbench, ConsoleView& view, ConsoleServices services)
     : workbench_(workbench), view_(view), services_(services), redirector_(services.processes, services.mainThread) {
     redirector_.onData = [this](std::string_view bytes) {
+        // The line that was open before may end in this piece.
+        std::size_t lines = output_.lineCount();
         output_.appendOutput(bytes);
+        noteCompileRun(lines > 0 ? lines - 1 : 0);
         view_.outputChanged();
     };
     redirector_.onEnd = [this] { jobEnded(); };
@@ -154,6 +158,7 @@ void ConsoleWindow::windowMoved(int x, int y) {
 bool ConsoleWindow::startJob(const std::string& commandLine) {
     if (!report(redirector_.setCommandLine(commandLine)) || !report(redirector_.start())) return false;
     jobStart_ = std::chrono::steady_clock::now();
+    setRunNote("");
     jobCompiledFile_ = std::exchange(workbench_.jobs.compiledFile, std::string());
     view_.setJobRunning(true);
     return true;
@@ -166,6 +171,7 @@ bool ConsoleWindow::report(const Failure& failure) {
 }
 
 void ConsoleWindow::jobEnded() {
+    setRunNote("");
     view_.setJobRunning(false);
     view_.setCloseButtonVisible(true);
     JobEnd end {redirector_.lastExit(),
@@ -185,6 +191,20 @@ void ConsoleWindow::jobEnded() {
     }
     if (workbench_.AlwaysShowRedirectScreen) endOfJobRoutine();
     else if (closeWhenDone_) close();
+}
+
+void ConsoleWindow::noteCompileRun(std::size_t firstLine) {
+    for (std::size_t i = firstLine; i < output_.lineCount(); ++i) {
+        std::string_view line = output_.line(i);
+        if (!line.starts_with("Run ")) continue;
+        if (std::optional<std::string> note = compileRunNote(line)) setRunNote(*note);
+    }
+}
+
+void ConsoleWindow::setRunNote(const std::string& note) {
+    if (note == runNote_) return;
+    runNote_ = note;
+    view_.setRunNote(note);
 }
 
 void ConsoleWindow::endOfJobRoutine() {

@@ -120,6 +120,10 @@ private:
     void storeSizeRatios();
     void showLogList();
     void selectCurrentError();
+    // Looks at the lines from `firstLine` on for the compile's rerun line
+    // and shows the run in the title.
+    void noteCompileRun(std::size_t firstLine);
+    void setRunNote(const std::string& note);
 
     Workbench& workbench_;
     ConsoleView& view_;
@@ -134,6 +138,8 @@ private:
     std::chrono::steady_clock::time_point jobStart_;
     // The TeX file the running job compiles, taken from the job state as it starts.
     std::string jobCompiledFile_;
+    // The compile's run the title shows, empty outside a rerun.
+    std::string runNote_;
 };
 
 }  // namespace orvo

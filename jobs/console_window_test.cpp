@@ -141,6 +141,21 @@ TEST_F(ConsoleWindowTest, OutputIsAppendedBelowTheListedCommand) {
     EXPECT_GT(view.outputChanges, 0);
 }
 
+// The compile script's rerun line, even split across pieces of output,
+// shows the run in the title until the job ends.
+TEST_F(ConsoleWindowTest, TheTitleShowsTheCompilesRunWhileItReruns) {
+    handOver("/bin/compile");
+    starter.last().feed("latex paper.tex\nOutput written on paper.dvi.\nRun 2 of at m");
+    ASSERT_TRUE(mainThread.runUntil([&] { return console.output().lineCount() == 5; }));
+    EXPECT_TRUE(view.runNotes.empty()) << "the title alone until a rerun";
+    starter.last().feed("ost 5: paper.toc changed\nlatex paper.tex\nRun 3 of at most 5: paper.aux changed\n");
+    ASSERT_TRUE(mainThread.runUntil([&] { return view.runNotes.size() == 2; }));
+    EXPECT_EQ(view.runNotes, (std::vector<std::string> {"Run 2 of at most 5", "Run 3 of at most 5"}));
+    starter.last().end();
+    ASSERT_TRUE(endedAndHandled());
+    EXPECT_EQ(view.runNotes.back(), "");
+}
+
 TEST_F(ConsoleWindowTest, TypedLinesGoToTheRunningJobEndingInLineFeed) {
     handOver("/bin/job");
     console.submitInput("x");

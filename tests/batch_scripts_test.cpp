@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "tests/batch_script_rig.h"
 #include "tests/wait_until.h"
 
@@ -46,9 +48,43 @@ TEST_F(BatchScripts, CompilerTakesTheFormatFromTheProgramFolderAndDevirtualizesO
     test::ProgramRun run = script("COMPILER.BAT", {"paper.tex", "Y", "&WEB2CBIN/latex", "-interaction=nonstopmode"},
                                   {{"UTILSDIR", "/usr/bin/"}});
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("/usr/bin/latex -interaction=nonstopmode paper.tex"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("/usr/bin/latex -synctex=1 -src-specials -interaction=nonstopmode paper.tex"),
+              std::string::npos)
+        << run.output;
     EXPECT_NE(run.output.find("dvicopy paper.dvi"), std::string::npos) << run.output;
     EXPECT_EQ(read("paper.dvi").substr(0, 1), "\xF7") << "still a DVI file";
+}
+
+// The previewers find the source line: SyncTeX from every engine that
+// writes it, source specials in a DVI file for xdvi.
+TEST_F(BatchScripts, CompilerLeavesWhatTheForwardAndInverseSearchNeed) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> format;
+        const char* shown;
+        bool synctex;
+        bool specials;
+    };
+    const Case cases[] = {
+        {"latex: both", {"&web2cbin/latex"}, "latex -synctex=1 -src-specials paper.tex", true, true},
+        {"pdflatex: SyncTeX", {"&web2cbin/pdflatex"}, "pdflatex -synctex=1 paper.tex", true, false},
+        // Its own uncompressed paper.synctex instead.
+        {"the entry's own option stays", {"&web2cbin/pdflatex", "-synctex=-1"}, "pdflatex -synctex=-1 paper.tex",
+         false, false},
+        {"plain tex: specials only", {"&web2cbin/tex", "\\nonstopmode\\input"}, "tex -src-specials", false, true},
+    };
+    for (const Case& c : cases) {
+        for (const char* old : {"paper.synctex.gz", "paper.dvi", "paper.pdf"}) std::remove((folder + old).c_str());
+        write("paper.tex", c.format[0] == "&web2cbin/tex" ? "Text.\\bye\n" : latexDocument("Text."));
+        std::vector<std::string> arguments {"paper.tex", "N"};
+        arguments.insert(arguments.end(), c.format.begin(), c.format.end());
+        test::ProgramRun run = script("COMPILER.BTM", arguments, {{"AUTOBIBINDEX", "0"}});
+        EXPECT_EQ(run.status, 0) << c.name << run.output;
+        EXPECT_NE(run.output.find(c.shown), std::string::npos) << c.name << run.output;
+        EXPECT_EQ(exists("paper.synctex.gz"), c.synctex) << c.name;
+        std::string dvi = exists("paper.dvi") ? read("paper.dvi") : std::string();
+        EXPECT_EQ(dvi.find("src:") != std::string::npos, c.specials) << c.name;
+    }
 }
 
 TEST_F(BatchScripts, CompilerReportsATeXErrorWithoutRerunning) {
@@ -80,6 +116,20 @@ TEST_F(BatchScripts, BlockCompileCompilesTheDumpAndStartsTheViewerOnIt) {
     EXPECT_NE(run.output.find("dvicopy _DUMP_.dvi"), std::string::npos) << run.output;
     test::waitUntil([&] { return !read("viewed").empty(); });
     EXPECT_EQ(read("viewed"), "-x|_DUMP_.dvi");
+}
+
+// A PDF format's block is a PDF, shown as Preview shows one: the entry as a
+// command line, then the name without extension.
+TEST_F(BatchScripts, BlockCompileOfAPdfFormatShowsThePdf) {
+    write("_DUMP_.TEX", latexDocument("A block."));
+    write("_DUMP_.SET", "VIEWER=sh -c \"exec sh viewer.sh \\\"$0.pdf\\\"\"\r\nSTARTLINE=2\r\n");
+    write("viewer.sh", "printf '%s' \"$1\" > viewed\n");
+    test::ProgramRun run = script("BLCKCOMP.BTM", {"paper.tex", "DEVIRT", "pdflatex"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(exists("_DUMP_.pdf")) << run.output;
+    EXPECT_EQ(run.output.find("dvicopy"), std::string::npos) << "nothing to devirtualize in a PDF";
+    EXPECT_TRUE(test::waitUntil([&] { return exists("viewed") && !read("viewed").empty(); }));
+    EXPECT_EQ(read("viewed"), "_DUMP_.pdf");
 }
 
 TEST_F(BatchScripts, BlockCompileWithoutADumpStartsNothing) {

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <regex>
@@ -42,6 +43,8 @@
 #include "tests/fake_console_port.h"
 #include "tests/orvo_process.h"
 #include "tests/process_table.h"
+#include "tests/run_program.h"
+#include "tests/shipped_data.h"
 #include "tests/event_wait.h"
 #include "tests/fake_main_window_view.h"
 #include "tests/recording_ports.h"
@@ -131,7 +134,8 @@ TEST_F(ConsoleJobs, TheCompilerScriptShowsTeXLineByLineMakesTheDviAndClosesUnles
         EXPECT_EQ(lines[0].toStdString(), test::compileCommand(workbench, "latexsample.tex"));
         // The script's own line, then TeX's lines each in a row of its own,
         // for each run (the sample's references take a second one from clean).
-        qsizetype runs = lines.filter(QRegularExpression("^(\\S*/)?latex latexsample.tex$")).size();
+        qsizetype runs =
+            lines.filter(QRegularExpression("^(\\S*/)?latex -synctex=1 -src-specials latexsample.tex$")).size();
         EXPECT_GE(runs, 1) << lines.join("\n").toStdString();
         EXPECT_EQ(lines.filter(QRegularExpression("^This is pdfTeX, Version ")).size(), runs);
         EXPECT_EQ(lines.filter(QRegularExpression("^Output written on latexsample.dvi \\(\\d+ pages?")).size(), runs)
@@ -477,6 +481,69 @@ TEST_F(CompileResults, APdfFormatIsCompiledPreviewedAndPrintedAsPdf) {
     ASSERT_TRUE(waitForJobEnd());
     EXPECT_EQ(temp.read("out dir/it's \"copy\".pdf"), temp.read("paper.pdf"));
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// The shipped previewer entry shown as `text` in the US list.
+std::string shippedViewer(const std::string& text) {
+    std::vector<std::string> lines = shippedLines("US_VIEW.LST");
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+        if (lines[i] == text) return lines[i + 1];
+    }
+    return {};
+}
+
+// Forward search end to end: the document compiled as a user compiles it,
+// then Preview with a current line starts the shipped xdvi and zathura
+// entries (recorders first on PATH) at that line, each told the way back.
+TEST_F(CompileResults, PreviewWithACurrentLineOpensXdviAndZathuraThere) {
+    for (const char* program : {"xdvi", "zathura"}) {
+        std::string recorder = temp.write(std::string("bin/") + program,
+                                          "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + temp.path() + program + ".args'\n");
+        ::chmod(recorder.c_str(), 0755);
+    }
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    ::setenv("PATH", (temp.path() + "bin:" + oldPath).c_str(), 1);
+    workbench.programDir = test::stageFolder();
+    const std::string source = temp.path() + "paper.tex";
+    temp.write("paper.tex", "\\documentclass{article}\n\\begin{document}\nFirst.\n\nSecond paragraph.\n\\end{document}\n");
+    const std::string helper = test::stageFolder() + "orvo-inverse";
+    struct Case {
+        const char* format;
+        const char* viewerText;
+        const char* recorder;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"&web2cbin/latex", "xdvi (.dvi)", "xdvi.args",
+         {"-unique", temp.path() + "paper", "-editor", helper + " %f %l orvo", "-sourceposition", "5 " + source}},
+        {"&web2cbin/pdflatex", "Zathura (.pdf)", "zathura.args",
+         {temp.path() + "paper.pdf", "-x", "'" + helper + "' %{input} %{line} 'orvo'", "--synctex-forward",
+          "5:1:" + source}},
+    };
+    for (const Case& c : cases) {
+        workbench.FormatName = c.format;
+        results.lines.clear();
+        actions.compile();
+        ASSERT_TRUE(test::waitWithEvents([&] { return !results.lines.empty(); })) << c.format;
+        ASSERT_TRUE(waitForJobEnd());
+        workbench.Viewer = shippedViewer(c.viewerText);
+        workbench.ViewerTXT = c.viewerText;
+        ASSERT_FALSE(workbench.Viewer.empty()) << c.viewerText;
+        // The editor's last "%FILE" and "%LINE" to the "forall" topic.
+        workbench.block = {source, "5", false};
+        actions.preview();
+        ASSERT_TRUE(test::waitWithEvents([&] { return exists(c.recorder); })) << c.viewerText;
+        std::string expected;
+        for (const std::string& arg : c.args) expected += arg + "\n";
+        EXPECT_TRUE(test::waitWithEvents([&] { return temp.read(c.recorder) == expected; })) << temp.read(c.recorder);
+    }
+    ::setenv("PATH", oldPath.c_str(), 1);
+    // The compile left what the viewers search with: source specials in the
+    // DVI file and SyncTeX data that place line 5 on the PDF's first page.
+    EXPECT_NE(temp.read("paper.dvi").find("src:5"), std::string::npos);
+    test::ProgramRun view = test::runProgram({"synctex", "view", "-i", "5:1:" + source, "-o", temp.path() + "paper.pdf"},
+                                             temp.path());
+    EXPECT_NE(view.output.find("Page:1"), std::string::npos) << view.output;
 }
 
 }  // namespace

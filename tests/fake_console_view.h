@@ -47,6 +47,9 @@ public:
     bool isShown() const override { return shown; }
     void setCloseButtonVisible(bool visible) override { closeButton = visible; }
     void setJobRunning(bool running) override { jobRunning = running; }
+    // Every run the title was given, in order ("" for the title alone).
+    std::vector<std::string> runNotes;
+    void setRunNote(const std::string& note) override { runNotes.push_back(note); }
     void focusInput() override { inputFocused = true; }
     void clearInput() override { ++inputClears; }
     void outputChanged() override { ++outputChanges; }

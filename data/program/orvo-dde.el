@@ -82,7 +82,9 @@
         (with-current-buffer buffer
           (save-excursion
             (goto-char start)
-            (insert (current-kill 0 t))))))))
+            (insert (current-kill 0 t))))))
+    ;; The block is back: a later LineNumber (a forward search) is point's.
+    (setq orvo-dde--block nil)))
 
 (defun orvo-dde--line-number ()
   "The first line of the region last cut, or of the region or point now."

@@ -116,56 +116,51 @@ orvo_set_argument_name() {
     case $1 in -*) orvo_value=./$1 ;; *) orvo_value=$1 ;; esac
 }
 
-# Sets orvo_value to "CRC SIZE NAME" of FILE, or to nothing when FILE is
-# missing or empty: a missing file and an empty one mean the same to TeX.
-# A .aux file is summed without the lines LaTeX writes into every one
-# (\relax and the page total), so that a fresh one with nothing else in it
-# asks for no second run.
-orvo_set_checksum() {
-    orvo_value=
-    [ -s "$1" ] || return 0
-    case $1 in
-        *.aux) _sum=$(sed '/^\\relax *$/d; /^\\gdef *\\@abspage@last{/d' -- "$1" | cksum) ;;
-        *) _sum=$(cksum <"$1") ;;
-    esac
-    case $_sum in *' 0') return 0 ;; esac
-    orvo_value="$_sum $1"
-}
-
 # The files of JOB that a LaTeX run reads back from the run before, besides
 # its .aux and the .aux files of its \include'd parts.
 orvo_run_inputs='toc lof lot loa out bbl ind gls nls nav snm'
 
+# Sets orvo_aux to JOB's .aux without the lines LaTeX writes into every one
+# (\relax and the page total), so that a fresh one with nothing else in it
+# asks for no second run; empty when the file is missing or empty. The text
+# itself is compared from run to run, and the bibliography and the parts
+# are looked for in it: one sed for all of it.
+orvo_read_aux() {
+    orvo_aux=
+    [ -s "$1.aux" ] || return 0
+    orvo_aux=$(sed -e '/^\\relax *$/d' -e '/^\\gdef *\\@abspage@last{/d' -- "$1.aux")
+}
+
+# Sets orvo_value to the .aux files of the \include'd parts that JOB's .aux
+# (as orvo_aux holds it) names, one a line; no program runs without one.
+orvo_set_aux_parts() {
+    orvo_value=
+    case $orvo_aux in *'\@input{'*) ;; *) return 0 ;; esac
+    orvo_value=$(printf '%s\n' "$orvo_aux" | sed -n 's/^\\@input{\(.*\)}$/\1/p')
+}
+
 # Sets orvo_state to one "CRC SIZE NAME" line for each of JOB's run inputs
-# that holds anything, the .aux files last, so that a rerun names the file
-# that made the .aux change. One cksum sums all but the .aux files.
+# and \include'd parts' .aux files that holds anything, then the line
+# "=aux" and JOB's .aux as orvo_read_aux last read it (the caller reads it
+# first): the .aux last, so that a rerun names the file that made the .aux
+# change. One cksum sums them all.
 orvo_set_run_state() {
     _state_job=$1
+    orvo_set_aux_parts
+    _state_parts=$orvo_value
     set --
     for _state_ext in $orvo_run_inputs; do
         [ -s "$_state_job.$_state_ext" ] && set -- "$@" "$_state_job.$_state_ext"
     done
-    orvo_state=
-    [ $# -eq 0 ] || orvo_state=$(cksum -- "$@")$orvo_newline
-    orvo_set_checksum "$_state_job.aux"
-    [ -n "$orvo_value" ] && orvo_state="$orvo_state$orvo_value$orvo_newline"
-    orvo_set_aux_parts "$_state_job.aux"
     while IFS= read -r _state_part; do
-        [ -n "$_state_part" ] || continue
-        orvo_set_checksum "$_state_part"
-        [ -n "$orvo_value" ] && orvo_state="$orvo_state$orvo_value$orvo_newline"
+        [ -n "$_state_part" ] && [ -s "$_state_part" ] && set -- "$@" "$_state_part"
     done <<EOF
-$orvo_value
+$_state_parts
 EOF
+    orvo_state=
+    [ $# -eq 0 ] || orvo_state=$(cksum -- "$@")
+    orvo_state="$orvo_state$orvo_newline=aux$orvo_newline$orvo_aux"
     return 0
-}
-
-# Sets orvo_value to the .aux files of the \include'd parts that an .aux
-# file names, one a line.
-orvo_set_aux_parts() {
-    orvo_value=
-    [ -s "$1" ] || return 0
-    orvo_value=$(sed -n 's/^\\@input{\(.*\)}$/\1/p' -- "$1")
 }
 
 # Runs COMMAND with its ARGUMENTS followed by the names of LIST, one a
@@ -185,9 +180,15 @@ orvo_with_names() {
 }
 
 # Sets orvo_value to the name of the first file whose line is in one state
-# and not in the other; returns 1 when the two states are the same.
+# and not in the other, or to JOB's .aux when only its text differs;
+# returns 1 when the two states are the same. STATE STATE JOB.
 orvo_set_changed_file() {
-    for _changed_pair in "$1|$2" "$2|$1"; do
+    [ "$1" = "$2" ] && return 1
+    _changed_sums1=${1%%"$orvo_newline=aux$orvo_newline"*}
+    _changed_sums2=${2%%"$orvo_newline=aux$orvo_newline"*}
+    orvo_value=$3.aux
+    [ "$_changed_sums1" = "$_changed_sums2" ] && return 0
+    for _changed_pair in "$_changed_sums1|$_changed_sums2" "$_changed_sums2|$_changed_sums1"; do
         _changed_in=${_changed_pair#*|}
         while IFS= read -r _changed_line; do
             [ -n "$_changed_line" ] || continue
@@ -202,7 +203,7 @@ $_changed_line
 ${_changed_pair%%|*}
 EOF
     done
-    return 1
+    return 0
 }
 
 # Sets orvo_value to the checksum lines of the files named, each found as
@@ -272,9 +273,12 @@ orvo_bibliography() {
         _bib_names=$(sed -n 's/.*<bcf:datasource[^>]*>\([^<]*\)<\/bcf:datasource>.*/\1/p' -- "$_bib_job.bcf")
         _bib_print=$(cksum <"$_bib_job.bcf")
         _bib_program=biber
-    elif [ -s "$_bib_job.aux" ]; then
+    else
+        # No program runs for a document without a bibliography: orvo_aux
+        # (read after the run) names no database.
+        case $orvo_aux in *'\bibdata{'*) ;; *) return 1 ;; esac
         # The citations of \include'd parts are in their own .aux files.
-        orvo_set_aux_parts "$_bib_job.aux"
+        orvo_set_aux_parts
         # The lines themselves are the fingerprint, with no program to sum them.
         _bib_print=$(orvo_with_names "$orvo_value" sed -n '/^\\\(citation\|bibstyle\|bibdata\){/p' -- \
             "$_bib_job.aux" 2>/dev/null)
@@ -293,8 +297,6 @@ orvo_bibliography() {
         IFS=$_bib_ifs
         orvo_set_program '&web2cbin/bibtex'
         _bib_program=$orvo_value
-    else
-        return 1
     fi
     orvo_with_names "$_bib_names" orvo_set_found_sums
     orvo_run_when_changed "$_bib_job.orvo-bib" "$_bib_job.bbl" "$_bib_print
@@ -330,6 +332,49 @@ orvo_auto_bib_index() {
     return 0
 }
 
+# Sets orvo_value to "pdf" or "dvi", what the format command (PROGRAM and
+# its options) makes: the PDF engines make a PDF, an -output-format option
+# decides instead.
+orvo_set_output_kind() {
+    case ${1##*/} in
+        pdftex | pdflatex | luatex | lualatex | xetex | xelatex) orvo_value=pdf ;;
+        *) orvo_value=dvi ;;
+    esac
+    shift
+    for _kind_word in "$@"; do
+        case $_kind_word in
+            -output-format=dvi | --output-format=dvi) orvo_value=dvi ;;
+            -output-format=pdf | --output-format=pdf) orvo_value=pdf ;;
+        esac
+    done
+}
+
+# Sets orvo_value to the options that let the previewers find a source
+# line and the editor a place in the output: -synctex=1 for the engines
+# that write SyncTeX, and -src-specials for the DVI engines that write
+# source specials (xdvi's search). A format entry that names either option
+# keeps its own. PROGRAM is the engine, ARGUMENTS the entry's options.
+orvo_set_sync_options() {
+    _sync_program=${1##*/}
+    orvo_set_output_kind "$@"
+    _sync_kind=$orvo_value
+    shift
+    _sync_synctex=1 _sync_specials=
+    case $_sync_program in
+        pdftex | pdflatex | etex | latex) [ "$_sync_kind" = dvi ] && _sync_specials=1 ;;
+        luatex | lualatex | dviluatex | dvilualatex | xetex | xelatex) ;;
+        tex) _sync_synctex= _sync_specials=1 ;;
+        *) _sync_synctex= ;;
+    esac
+    for _sync_word in "$@"; do
+        case $_sync_word in
+            -synctex* | --synctex*) _sync_synctex= ;;
+            -src* | --src*) _sync_specials= ;;
+        esac
+    done
+    orvo_value="${_sync_synctex:+-synctex=1}${_sync_synctex:+${_sync_specials:+ }}${_sync_specials:+-src-specials}"
+}
+
 # Compiles FILE with the format command (program and options). After each
 # run the bibliography and the index are brought up to date when they are
 # on; then it runs again while a file the run reads changed or the log
@@ -342,6 +387,9 @@ orvo_compile() {
     orvo_set_program "$1"
     _compile_program=$orvo_value
     shift
+    orvo_set_sync_options "$_compile_program" "$@"
+    # Plain option words: split on purpose, nothing in them expands.
+    _compile_sync=$orvo_value
     orvo_set_tex_name "$_compile_file"
     _compile_input=$orvo_value
     orvo_set_base "${_compile_file##*/}"
@@ -352,6 +400,7 @@ orvo_compile() {
     orvo_auto_bib_index && _compile_auto=1
     orvo_tried=
     # A database edited since the last compile: its .bbl before the first run.
+    orvo_read_aux "$_compile_job"
     if [ -n "$_compile_auto" ]; then
         orvo_bibliography "$_compile_job"
         orvo_index "$_compile_job"
@@ -360,16 +409,18 @@ orvo_compile() {
     _compile_before=$orvo_state
     _compile_run=1
     while :; do
-        orvo_run "$_compile_program" "$@" "$_compile_input"
+        # shellcheck disable=SC2086 # the sync options, split on purpose
+        orvo_run "$_compile_program" $_compile_sync "$@" "$_compile_input"
         _compile_status=$?
         [ "$_compile_status" -eq 0 ] || break
+        orvo_read_aux "$_compile_job"
         if [ -n "$_compile_auto" ]; then
             orvo_bibliography "$_compile_job"
             orvo_index "$_compile_job"
         fi
         orvo_set_run_state "$_compile_job"
         _compile_reason=
-        if orvo_set_changed_file "$_compile_before" "$orvo_state"; then
+        if orvo_set_changed_file "$_compile_before" "$orvo_state" "$_compile_job"; then
             _compile_reason="$orvo_value changed"
         elif orvo_set_found_file "$_compile_job.log" &&
             grep -q -i -E 'rerun to get|rerun latex|please rerun' -- "$orvo_value"; then
@@ -412,7 +463,10 @@ orvo_setting() {
 }
 
 # Starts a previewer command (blanks separate its words, nothing in it is
-# expanded) on FILE and leaves it running.
+# expanded) on FILE and leaves it running. The block compile's PDF goes the
+# way Preview goes: the whole entry as one command line (its quotes
+# grouping words, as the workbench splits it) with the name without
+# extension, so the list's `sh -c "exec zathura \"$0.pdf\""` entries work.
 orvo_view() {
     _view_file=$2
     set -f
@@ -422,6 +476,10 @@ orvo_view() {
     [ $# -gt 0 ] || return 0
     orvo_show "$@" "$_view_file"
     "$(orvo_cmd)" "$@" "$_view_file" </dev/null >/dev/null 2>&1 &
+}
+orvo_view_line() {
+    printf '%s\n' "$1 $2"
+    "$(orvo_cmd)" "$1 $2" </dev/null >/dev/null 2>&1 &
 }
 
 # The conversion scripts of CONVERT/: each takes its input's name (in the

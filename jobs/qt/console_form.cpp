@@ -142,6 +142,16 @@ void ConsoleForm::setCloseButtonVisible(bool visible) { close_->setVisible(visib
 
 void ConsoleForm::setJobRunning(bool running) { halt_->setVisible(running); }
 
+void ConsoleForm::setRunNote(const std::string& note) {
+    if (plainTitle_.isEmpty()) plainTitle_ = windowTitle();
+    if (note.empty()) {
+        setWindowTitle(plainTitle_);
+        plainTitle_.clear();
+        return;
+    }
+    setWindowTitle(plainTitle_ + QString::fromUtf8(" \u2014 ") + QString::fromStdString(note));
+}
+
 void ConsoleForm::focusInput() { input_->setFocus(); }
 
 void ConsoleForm::clearInput() { input_->clear(); }

@@ -41,6 +41,7 @@ public:
     bool isShown() const override { return isVisible(); }
     void setCloseButtonVisible(bool visible) override;
     void setJobRunning(bool running) override;
+    void setRunNote(const std::string& note) override;
     void focusInput() override;
     void clearInput() override;
     void outputChanged() override;
@@ -78,6 +79,8 @@ private:
     QPushButton* close_ = nullptr;
     QTimer refresh_;
     QEventLoop* modalLoop_ = nullptr;
+    // The title as the language gave it, while a run is shown after it.
+    QString plainTitle_;
 };
 
 }  // namespace orvo
