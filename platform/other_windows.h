@@ -8,9 +8,9 @@ class OtherWindows {
 public:
     virtual ~OtherWindows() = default;
     virtual bool hasWindowOfClass(const std::string& className) = 0;
-    // Sends the first window of the class a close request and gives it a
+    // Sends each window of the class in turn a close request and gives it a
     // short time to handle it; a window that does not react within the time
-    // limit is left alone. True when a window was asked.
+    // limit is left alone and ends the round. True when a window was asked.
     virtual bool closeWindowOfClass(const std::string& className) = 0;
 };
 

@@ -17,7 +17,7 @@ public:
     bool closeWindowOfClass(const std::string& className) override {
         closeRequests.push_back(className);
         if (open[className] == 0) return false;
-        --open[className];
+        open[className] = 0;
         return true;
     }
 };

@@ -87,6 +87,20 @@ TEST_F(LinuxOtherWindowsX11, AWindowOfTheClassOrInstanceNameIsAskedToClose) {
     EXPECT_FALSE(windows.hasWindowOfClass("OrvoTest"));
 }
 
+TEST_F(LinuxOtherWindowsX11, EveryWindowOfTheClassGoesInOneRequest) {
+    // Two previews of the same viewer: neither may outlive the quit.
+    pid_t first = ::fork();
+    if (first == 0) runTestClient(false);
+    ASSERT_TRUE(test::waitUntil([this] { return windows.hasWindowOfClass("OrvoTest"); }));
+    startClient(false);
+    EXPECT_TRUE(windows.closeWindowOfClass("OrvoTest"));
+    EXPECT_TRUE(clientEnded());
+    const bool firstEnded = test::waitUntil([first] { return ::waitpid(first, nullptr, WNOHANG) == first; }, 3000);
+    EXPECT_TRUE(firstEnded) << "the second window of the class was left open";
+    if (!firstEnded) ::kill(first, SIGKILL), ::waitpid(first, nullptr, 0);
+    EXPECT_FALSE(windows.hasWindowOfClass("OrvoTest"));
+}
+
 TEST_F(LinuxOtherWindowsX11, AWindowThatIgnoresTheRequestCostsOnlyTheTimeLimit) {
     startClient(true);
     auto before = std::chrono::steady_clock::now();

@@ -77,7 +77,7 @@ Window search(Display* display, Window parent, const std::string& className, boo
 }
 
 // Waits for the window's destruction or unmapping, at most `timeLimitMs`.
-void waitUntilGone(Display* display, Window window, int timeLimitMs) {
+bool waitUntilGone(Display* display, Window window, int timeLimitMs) {
     long long deadline = monotonicMs() + timeLimitMs;
     while (true) {
         while (XPending(display)) {
@@ -85,10 +85,10 @@ void waitUntilGone(Display* display, Window window, int timeLimitMs) {
             XNextEvent(display, &event);
             if ((event.type == DestroyNotify && event.xdestroywindow.window == window) ||
                 (event.type == UnmapNotify && event.xunmap.window == window))
-                return;
+                return true;
         }
         long long left = deadline - monotonicMs();
-        if (left <= 0) return;
+        if (left <= 0) return false;
         pollfd p {ConnectionNumber(display), POLLIN, 0};
         ::poll(&p, 1, int(left));
     }
@@ -121,8 +121,7 @@ Found closeWindow(const std::string& className, int timeLimitMs) {
     request.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &request);
     XFlush(display);
-    waitUntilGone(display, window, timeLimitMs);
-    return Found::Found;
+    return waitUntilGone(display, window, timeLimitMs) ? Found::Found : Found::Stayed;
 }
 
 }  // namespace orvo::x11
