@@ -27,12 +27,10 @@ void logReadFailure(UserInteraction& ui, const std::string& path, const FileErro
     logFailure(ui, "read", path, error);
 }
 
-void reportUnreadableFile(UserInteraction& ui, const std::string& kind, const FileFailure& failure,
-                          const std::string& consequence) {
+void reportUnreadableFile(UserInteraction& ui, const std::vector<std::string>& uiStrings, BoxText which,
+                          const FileFailure& failure) {
     logReadFailure(ui, failure.path, failure.error);
-    ui.showMessage({MessageKind::Warning,
-                    "Orvo couldn't read the " + kind + " " + failure.path + ": " + fileErrorText(failure.error) + ". " +
-                        consequence,
+    ui.showMessage({MessageKind::Warning, boxText(uiStrings, which, {failure.path, fileErrorText(failure.error)}),
                     MessageButtons::Ok, MessagePlacement::ScreenCentre});
 }
 

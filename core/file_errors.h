@@ -1,7 +1,9 @@
 #pragma once
 // What the user is told about a file that could not be read or written.
 #include <string>
+#include <vector>
 
+#include "core/box_texts.h"
 #include "platform/file_system.h"
 
 namespace orvo {
@@ -23,9 +25,9 @@ std::string fileErrorText(const FileError& error);
 void logWriteFailure(UserInteraction& ui, const std::string& path, const FileError& error);
 void logReadFailure(UserInteraction& ui, const std::string& path, const FileError& error);
 
-// A file that is there but cannot be read, on the log and in a box:
-// "Orvo couldn't read the KIND PATH: REASON. CONSEQUENCE"
-void reportUnreadableFile(UserInteraction& ui, const std::string& kind, const FileFailure& failure,
-                          const std::string& consequence);
+// A file that is there but cannot be read, on the log and in a box: the box
+// text `which` of `uiStrings` with the file's path and the reason.
+void reportUnreadableFile(UserInteraction& ui, const std::vector<std::string>& uiStrings, BoxText which,
+                          const FileFailure& failure);
 
 }  // namespace orvo
