@@ -19,6 +19,9 @@ struct FileFailure {
 // Why, in the system's own words ("Permission denied"), or "not a regular
 // file" for a FIFO, device or folder.
 std::string fileErrorText(const FileError& error);
+// The same in the language of `uiStrings` for the reasons a file most often
+// fails with; any other in the system's words.
+std::string fileErrorText(const FileError& error, const std::vector<std::string>& uiStrings);
 
 // "couldn't write PATH: REASON" on the workbench's log (standard error),
 // where a failure is kept also when no box may be shown.

@@ -189,7 +189,7 @@ void GraphicsDialog::convertBatch() {
         logWriteFailure(context_.ui, script, *written.error);
         context_.ui.showMessage(
             {MessageKind::Error,
-             boxText(w.uiStrings, BoxText::FileNotWrittenBecause, {script, fileErrorText(*written.error)}),
+             boxText(w.uiStrings, BoxText::FileNotWrittenBecause, {script, fileErrorText(*written.error, w.uiStrings)}),
              MessageButtons::Ok, MessagePlacement::MainWindowCentre});
         return;
     }

@@ -41,8 +41,9 @@ bool NewFolderDialog::ok(const std::string& name) {
             view_.closeWindow();
             return true;
         }
-        problem = fileErrorText(*made.error);
-        services_.ui.logFailure("couldn't create the folder " + folder + ": " + *problem);
+        // The log keeps the system's words; the box speaks the interface's.
+        services_.ui.logFailure("couldn't create the folder " + folder + ": " + fileErrorText(*made.error));
+        problem = fileErrorText(*made.error, services_.uiStrings);
     }
     services_.ui.showMessage({MessageKind::Error,
                               boxText(services_.uiStrings, BoxText::FolderNotCreatedBecause, {folder, *problem}),

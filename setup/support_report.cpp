@@ -54,7 +54,7 @@ bool SupportReport::save(const std::string& path, const std::string& text) {
     logWriteFailure(services_.ui, path, *written.error);
     services_.ui.showMessage(
         {MessageKind::Error,
-         boxText(workbench_.uiStrings, BoxText::ReportNotWritten, {path, fileErrorText(*written.error)}),
+         boxText(workbench_.uiStrings, BoxText::ReportNotWritten, {path, fileErrorText(*written.error, workbench_.uiStrings)}),
          MessageButtons::Ok, MessagePlacement::MainWindowCentre});
     return false;
 }

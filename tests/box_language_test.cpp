@@ -8,6 +8,7 @@
 
 #include "core/box_texts.h"
 #include "core/config_file.h"
+#include "core/file_errors.h"
 #include "core/document_parameters.h"
 #include "core/main_window_messages.h"
 #include "dialogs/conversion_dialog.h"
@@ -93,7 +94,7 @@ const Case kCases[] = {
          rig.files.unreadable[kIniFile] = {FileError::Kind::System, EACCES};
          reportUnreadableConfigFile(ConfigFile(rig.files, kIniFile), rig.workbench.uiStrings, rig.ui);
      },
-     "Orvo konnte die INI-Datei /home/u/.config/orvo/ORVO.INI nicht lesen: Permission denied. Orvo startet mit "
+     "Orvo konnte die INI-Datei /home/u/.config/orvo/ORVO.INI nicht lesen: Keine Berechtigung. Orvo startet mit "
      "seinen Standardeinstellungen und lässt die Datei unverändert.",
      "Orvo couldn't read the INI file /home/u/.config/orvo/ORVO.INI: Permission denied. Orvo starts with its "
      "default settings and leaves the file as it is."},
@@ -102,7 +103,7 @@ const Case kCases[] = {
          reportUnreadableParameterFile({"/docs/$s paper.ORVOPAR", {FileError::Kind::NotRegularFile, 0}},
                                        rig.workbench.uiStrings, rig.ui);
      },
-     "Orvo konnte die Parameterdatei /docs/$s paper.ORVOPAR nicht lesen: not a regular file. Das Dokument behält "
+     "Orvo konnte die Parameterdatei /docs/$s paper.ORVOPAR nicht lesen: keine reguläre Datei. Das Dokument behält "
      "die geltenden Einstellungen, und die Datei bleibt unverändert.",
      "Orvo couldn't read the parameter file /docs/$s paper.ORVOPAR: not a regular file. The document keeps the "
      "choices in force, and the file is left as it is."},
@@ -145,8 +146,8 @@ const Case kCases[] = {
          SupportReport(rig.workbench, {rig.files, rig.ui, system, rig.launcher, rig.mainWindow})
              .save("/home/u/report.txt", "text");
      },
-     "Orvo konnte /home/u/report.txt nicht schreiben: No space left on device. Der Bericht steht weiterhin im "
-     "Fenster.",
+     "Orvo konnte /home/u/report.txt nicht schreiben: Auf dem Gerät ist kein Speicherplatz mehr verfügbar. Der "
+     "Bericht steht weiterhin im Fenster.",
      "Orvo couldn't write /home/u/report.txt: No space left on device. The report is still in the window."},
     {"a file name with a line break",
      [](BoxRig& rig) {
@@ -177,6 +178,40 @@ TEST(BoxLanguage, TheUsFileHoldsTheBuiltInWordingByteForByte) {
         const BoxText which = BoxText(entry);
         EXPECT_EQ(boxText(us, which, {"A", "B"}), boxText({}, which, {"A", "B"})) << "entry " << entry;
         EXPECT_NE(boxText(de, which, {"A", "B"}), boxText({}, which, {"A", "B"})) << "entry " << entry;
+    }
+}
+
+TEST(BoxLanguage, TheCommonReasonsAFileFailsWithAreTranslatedAndTheRestAreTheSystems) {
+    struct Case {
+        FileError error;
+        const char* german;
+    };
+    using Kind = FileError::Kind;
+    const Case cases[] = {
+        {{Kind::NotRegularFile, 0}, "keine reguläre Datei"},
+        {{Kind::Missing, 0}, "keine solche Datei"},
+        {{Kind::System, 0}, "unbekannter Fehler"},
+        {{Kind::System, EACCES}, "Keine Berechtigung"},
+        {{Kind::System, EPERM}, "Die Operation ist nicht erlaubt"},
+        {{Kind::Missing, ENOENT}, "Datei oder Verzeichnis nicht gefunden"},
+        {{Kind::System, ENOSPC}, "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"},
+        {{Kind::System, EDQUOT}, "Der zugewiesene Speicherplatz (Quota) ist überschritten"},
+        {{Kind::System, EROFS}, "Das Dateisystem ist nur lesbar"},
+        {{Kind::System, EISDIR}, "Ist ein Verzeichnis"},
+        {{Kind::System, ENOTDIR}, "Ist kein Verzeichnis"},
+        {{Kind::System, EEXIST}, "Die Datei existiert bereits"},
+        {{Kind::System, ENAMETOOLONG}, "Der Dateiname ist zu lang"},
+        {{Kind::System, EIO}, "Eingabe-/Ausgabefehler"},
+        {{Kind::System, ELOOP}, "Zu viele Ebenen symbolischer Verknüpfungen"},
+        {{Kind::System, EBUSY}, nullptr},  // not translated: the system's words
+    };
+    const std::vector<std::string> us = shippedLines("US.SCR");
+    const std::vector<std::string> de = shippedLines("DE.SCR");
+    for (const Case& c : cases) {
+        const std::string system = fileErrorText(c.error);
+        SCOPED_TRACE(system);
+        EXPECT_EQ(fileErrorText(c.error, us), system) << "US keeps the words of the log";
+        EXPECT_EQ(fileErrorText(c.error, de), c.german ? std::string(c.german) : system);
     }
 }
 
