@@ -42,13 +42,13 @@ void FileChoice::enterDocument(const std::string& path, const std::string& forme
     w.MainFileName = fileNameOf(path);
     view_.showMainFile(activeMainFile());
     if (auto unreadable = DocumentParameters(w, view_, services_.files).read())
-        reportUnreadableParameterFile(*unreadable, services_.ui);
+        reportUnreadableParameterFile(*unreadable, w.uiStrings, services_.ui);
     if (w.portScript != formerPortScript && services_.jobs) services_.jobs->redirectPrintDestination();
 }
 
 std::optional<std::string> FileChoice::chooseFile(const FileDialogRequest& request) {
     std::optional<std::string> chosen = services_.ui.chooseFile(request);
-    if (chosen && refuseUnkeepableFileName(view_, services_.ui, *chosen)) return std::nullopt;
+    if (chosen && refuseUnkeepableFileName(view_, services_.ui, workbench_.uiStrings, *chosen)) return std::nullopt;
     return chosen;
 }
 
@@ -99,7 +99,9 @@ void FileChoice::takeChosenMainFile(const Document& old, const std::string& path
 }
 
 void FileChoice::openDocument(const std::string& mainFile, const std::string& currentFile) {
-    if (!services_.files.fileExists(mainFile) || refuseUnkeepableFileName(view_, services_.ui, mainFile)) return;
+    if (!services_.files.fileExists(mainFile) ||
+        refuseUnkeepableFileName(view_, services_.ui, workbench_.uiStrings, mainFile))
+        return;
     Workbench& w = workbench_;
     {
         StayOnTopPause pause(view_);
@@ -107,7 +109,7 @@ void FileChoice::openDocument(const std::string& mainFile, const std::string& cu
         deleteEnvironmentBatchFile(services_.files);
         takeChosenMainFile(old, mainFile);
         if (!currentFile.empty() && services_.files.fileExists(currentFile) &&
-            !refuseUnkeepableFileName(view_, services_.ui, currentFile)) {
+            !refuseUnkeepableFileName(view_, services_.ui, workbench_.uiStrings, currentFile)) {
             w.CurrentFileName = currentFile;
             view_.showCurrentFile(currentFile);
         }
@@ -172,7 +174,7 @@ void FileChoice::takeCurrentFile(const std::string& path) {
 // Only a file can become the main file: a dropped folder is ignored.
 void FileChoice::drop(const std::vector<std::string>& paths) {
     if (paths.empty() || !services_.files.fileExists(paths.front())) return;
-    if (refuseUnkeepableFileName(view_, services_.ui, paths.front())) return;
+    if (refuseUnkeepableFileName(view_, services_.ui, workbench_.uiStrings, paths.front())) return;
     Workbench& w = workbench_;
     {
         StayOnTopPause pause(view_);

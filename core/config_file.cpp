@@ -1,5 +1,6 @@
 #include "core/config_file.h"
 
+#include "core/box_texts.h"
 #include "core/file_errors.h"
 #include "core/workbench.h"
 #include "platform/user_interaction.h"
@@ -54,15 +55,14 @@ bool keepsConfigFile(const Workbench& workbench) {
 void reportConfigWriteFailure(const ConfigFile& config, const Workbench& workbench, UserInteraction& ui) {
     if (config.writeError()) logWriteFailure(ui, config.path(), *config.writeError());
     if (!workbench.ShowINIErrors) return;
-    ui.showMessage({MessageKind::Error, "Orvo couldn't write the INI file " + config.path(), MessageButtons::Ok,
-                    MessagePlacement::ScreenCentre});
+    ui.showMessage({MessageKind::Error, boxText(workbench.uiStrings, BoxText::IniFileNotWritten, {config.path()}),
+                    MessageButtons::Ok, MessagePlacement::ScreenCentre});
 }
 
-void reportUnreadableConfigFile(const ConfigFile& config, UserInteraction& ui) {
+void reportUnreadableConfigFile(const ConfigFile& config, const std::vector<std::string>& uiStrings,
+                                UserInteraction& ui) {
     if (!config.readError()) return;
-    // No message line of the language files says this yet.
-    reportUnreadableFile(ui, "INI file", {config.path(), *config.readError()},
-                         "Orvo starts with its default settings and leaves the file as it is.");
+    reportUnreadableFile(ui, uiStrings, BoxText::IniFileUnreadable, {config.path(), *config.readError()});
 }
 
 }  // namespace orvo

@@ -6,6 +6,7 @@
 // it never replaces it: its content would be lost.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/config_keys.h"
 #include "core/ini_document.h"
@@ -61,7 +62,9 @@ bool keepsConfigFile(const Workbench& workbench);
 // reason, and in a box when ShowINIErrors asks for it.
 void reportConfigWriteFailure(const ConfigFile& config, const Workbench& workbench, UserInteraction& ui);
 // Tells the user that the ConfigFile start-up found cannot be read, and that
-// the workbench runs with its defaults and leaves the file alone.
-void reportUnreadableConfigFile(const ConfigFile& config, UserInteraction& ui);
+// the workbench runs with its defaults and leaves the file alone, in the
+// language of `uiStrings`.
+void reportUnreadableConfigFile(const ConfigFile& config, const std::vector<std::string>& uiStrings,
+                                UserInteraction& ui);
 
 }  // namespace orvo

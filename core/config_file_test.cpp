@@ -52,7 +52,7 @@ TEST_F(ConfigFileTest, AFileThatIsThereButCannotBeReadIsNeverReplaced) {
         EXPECT_EQ(files.files.at(kPath), kContent);
 
         FakeUserInteraction ui;
-        reportUnreadableConfigFile(config, ui);
+        reportUnreadableConfigFile(config, w.uiStrings, ui);
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].kind, MessageKind::Warning);
         EXPECT_EQ(ui.shown[0].text, std::string("Orvo couldn't read the INI file ") + kPath + ": " + c.reason +
@@ -64,7 +64,7 @@ TEST_F(ConfigFileTest, AFileThatIsThereButCannotBeReadIsNeverReplaced) {
 TEST_F(ConfigFileTest, AMissingFileIsNoReadErrorAndIsWritten) {
     ConfigFile config(files, kPath);
     EXPECT_FALSE(config.readError());
-    reportUnreadableConfigFile(config, ui);
+    reportUnreadableConfigFile(config, w.uiStrings, ui);
     EXPECT_TRUE(ui.shown.empty());
     config.setText(key::OwnTeXTreeDir, "/home/u/texfiles/");
     EXPECT_TRUE(config.save());

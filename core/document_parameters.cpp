@@ -66,10 +66,9 @@ void DocumentParameters::readProjectMarks() {
     w.projectSection = section;
 }
 
-void reportUnreadableParameterFile(const FileFailure& failure, UserInteraction& ui) {
-    // No message line of the language files says this yet.
-    reportUnreadableFile(ui, "parameter file", failure,
-                         "The document keeps the choices in force, and the file is left as it is.");
+void reportUnreadableParameterFile(const FileFailure& failure, const std::vector<std::string>& uiStrings,
+                                   UserInteraction& ui) {
+    reportUnreadableFile(ui, uiStrings, BoxText::ParameterFileUnreadable, failure);
 }
 
 }  // namespace orvo

@@ -42,7 +42,8 @@ private:
 };
 
 // Tells the user that the parameter file read() returned cannot be read: on
-// the log and in a box.
-void reportUnreadableParameterFile(const FileFailure& failure, UserInteraction& ui);
+// the log and in a box, in the language of `uiStrings`.
+void reportUnreadableParameterFile(const FileFailure& failure, const std::vector<std::string>& uiStrings,
+                                   UserInteraction& ui);
 
 }  // namespace orvo

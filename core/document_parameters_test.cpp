@@ -52,7 +52,7 @@ TEST_F(DocumentParametersTest, AParameterFileThatCannotBeReadIsReportedAndNeverR
 
 TEST_F(DocumentParametersTest, TheReportNamesTheFileAndTheReason) {
     FakeUserInteraction ui;
-    reportUnreadableParameterFile({kParameterFile, {FileError::Kind::NotRegularFile, 0}}, ui);
+    reportUnreadableParameterFile({kParameterFile, {FileError::Kind::NotRegularFile, 0}}, w.uiStrings, ui);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, std::string("Orvo couldn't read the parameter file ") + kParameterFile +
                                     ": not a regular file. The document keeps the choices in force, and the file "

@@ -1,5 +1,6 @@
 #include "core/main_window_messages.h"
 
+#include "core/box_texts.h"
 #include "core/main_window_view.h"
 
 namespace orvo {
@@ -17,13 +18,14 @@ MessageAnswer showOverMainWindow(MainWindowView& view, UserInteraction& ui, cons
     return ui.showMessage(message);
 }
 
-bool refuseUnkeepableFileName(MainWindowView& view, UserInteraction& ui, const std::string& path) {
+bool refuseUnkeepableFileName(MainWindowView& view, UserInteraction& ui, const std::vector<std::string>& uiStrings,
+                              const std::string& path) {
     if (path.find_first_of("\r\n") == std::string::npos) return false;
+    // The name stands on lines of its own between the two texts.
     showOverMainWindow(view, ui,
                        {MessageKind::Warning,
-                        "The file name\n" + path +
-                            "\nholds a line break, which Orvo cannot keep in its settings. Rename the file and "
-                            "choose it again.",
+                        boxText(uiStrings, BoxText::FileNameBefore) + "\n" + path + "\n" +
+                            boxText(uiStrings, BoxText::FileNameAfter),
                         MessageButtons::Ok, MessagePlacement::MainWindowCentre});
     return true;
 }

@@ -45,7 +45,9 @@ MessageAnswer showOverMainWindow(MainWindowView& view, UserInteraction& ui, cons
 
 // A file name with a line break cannot be kept: ConfigFile and the parameter
 // file hold one name a line. Such a name is refused when it is chosen, with
-// a warning over the main window; true when `path` was refused.
-bool refuseUnkeepableFileName(MainWindowView& view, UserInteraction& ui, const std::string& path);
+// a warning over the main window, in the language of `uiStrings`; true when
+// `path` was refused.
+bool refuseUnkeepableFileName(MainWindowView& view, UserInteraction& ui, const std::vector<std::string>& uiStrings,
+                              const std::string& path);
 
 }  // namespace orvo

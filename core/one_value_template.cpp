@@ -1,12 +1,24 @@
 #include "core/one_value_template.h"
 
+#include <algorithm>
+
 namespace orvo {
 
 std::string fillOneValueTemplate(std::string_view templateText, std::string_view value) {
-    std::string result(templateText);
-    std::size_t at = result.find('$');
-    if (at == std::string::npos) return result;
-    result.replace(at, 2, value);  // at the very end only the "$" goes
+    return fillValueTemplate(templateText, {value});
+}
+
+std::string fillValueTemplate(std::string_view templateText, std::initializer_list<std::string_view> values) {
+    std::string result;
+    std::size_t from = 0;
+    for (std::string_view value : values) {
+        std::size_t at = templateText.find('$', from);
+        if (at == std::string_view::npos) break;
+        result.append(templateText.substr(from, at - from));
+        result.append(value);
+        from = std::min(at + 2, templateText.size());  // at the very end only the "$" goes
+    }
+    result.append(templateText.substr(from));
     return result;
 }
 

@@ -26,5 +26,23 @@ TEST(FillOneValueTemplate, ReplacesFirstDollarAndItsFollower) {
     EXPECT_EQ(fillOneValueTemplate("a $s b", ""), "a  b");
 }
 
+TEST(FillValueTemplate, FillsPlaceholdersInOrderAndNeverSearchesAValue) {
+    struct Case {
+        const char* templateText;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"Orvo couldn't write $s: $s.", "Orvo couldn't write /tmp/$s a: Disk full."},
+        {"only $s", "only /tmp/$s a"},                       // more values than placeholders
+        {"$s, $s and $s", "/tmp/$s a, Disk full and $s"},     // more placeholders than values
+        {"no value", "no value"},
+        {"ends in $", "ends in /tmp/$s a"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fillValueTemplate(c.templateText, {"/tmp/$s a", "Disk full"}), c.expected) << c.templateText;
+    }
+    EXPECT_EQ(fillValueTemplate("a $s b", {}), "a $s b");
+}
+
 }  // namespace
 }  // namespace orvo

@@ -177,7 +177,7 @@ bool Startup::firstRun() {
     ConfigFile config(services_.files, configFilePath(w));
     if (config.readError()) {
         // Taken as missing, it would be replaced by the defaults below.
-        reportUnreadableConfigFile(config, services_.ui);
+        reportUnreadableConfigFile(config, w.uiStrings, services_.ui);
         w.unreadableConfigFile = config.path();
     }
     w.OwnTeXTreeDir = config.text(key::OwnTeXTreeDir, kNoIniFileMark);
@@ -320,7 +320,7 @@ void Startup::takeCommandLineDocument() {
     Workbench& w = workbench_;
     const std::vector<std::string>& p = commandLine_.parameters;
     // The configured document stays when the named one cannot be kept.
-    if (refuseUnkeepableFileName(view_, services_.ui, p[0])) return;
+    if (refuseUnkeepableFileName(view_, services_.ui, workbench_.uiStrings, p[0])) return;
     view_.showMainFile("");
     view_.showCurrentFile("");
     w.CurrentFileName.clear();
@@ -333,7 +333,7 @@ void Startup::takeCommandLineDocument() {
         w.MainFileName.clear();
     }
     if (p.size() > 1 && !isAnywhereSwitch(p[1])) {
-        bool keepable = !refuseUnkeepableFileName(view_, services_.ui, p[1]);
+        bool keepable = !refuseUnkeepableFileName(view_, services_.ui, workbench_.uiStrings, p[1]);
         w.CurrentFileName = keepable && services_.files.fileExists(p[1]) ? p[1] : std::string();
         view_.showCurrentFile(w.CurrentFileName);
     }
@@ -348,7 +348,7 @@ void Startup::takeCommandLineDocument() {
 void Startup::readParameterFile() {
     std::optional<FileFailure> unreadable = DocumentParameters(workbench_, view_, services_.files).read();
     if (!unreadable || unreadable->path == reportedParameterFile_) return;
-    reportUnreadableParameterFile(*unreadable, services_.ui);
+    reportUnreadableParameterFile(*unreadable, workbench_.uiStrings, services_.ui);
     reportedParameterFile_ = unreadable->path;
 }
 

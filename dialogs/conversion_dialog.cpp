@@ -1,6 +1,7 @@
 #include "dialogs/conversion_dialog.h"
 
 #include "editor/editor_launch.h"
+#include "core/box_texts.h"
 #include "core/command_words.h"
 #include "core/environment_batch_file.h"
 #include "core/job_state.h"
@@ -95,7 +96,7 @@ void ConversionDialog::convert() {
     if (input_.empty() || output_.empty()) return;
     if (conversions_.empty()) {
         context_.ui.showMessage({MessageKind::Warning,
-                                 "There are no conversion scripts in " + w.OrvoBTMDir + kConversionFolder,
+                                 boxText(w.uiStrings, BoxText::NoConversionScripts, {w.OrvoBTMDir + kConversionFolder}),
                                  MessageButtons::Ok, MessagePlacement::MainWindowCentre});
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "actions/chooser_view.h"
 #include "actions/message_entries.h"
+#include "core/box_texts.h"
 #include "core/command_words.h"
 #include "core/console_port.h"
 #include "core/file_lookup.h"
@@ -208,7 +209,8 @@ void FormatDialog::generate() {
     // the format belong in it, nowhere else.
     const std::string& store = fields_.storeFolder;
     if (!store.empty() && !context_.files.directoryExists(store) && !context_.files.createDirectories(store)) {
-        context_.ui.showMessage({MessageKind::Error, "Orvo couldn't create the folder " + store + ".",
+        context_.ui.showMessage({MessageKind::Error,
+                                 boxText(context_.workbench.uiStrings, BoxText::FolderNotCreated, {store}),
                                  MessageButtons::Ok, MessagePlacement::MainWindowCentre});
         return;
     }
@@ -254,8 +256,8 @@ bool FormatDialog::generateOne(bool toEnd) {
                                                            {dumpFileName(w), dumpScript(dump)}};
     for (const auto& [name, content] : writes) {
         if (context_.files.replace(collapseDoubledSlashes(folder + name), content).ok()) continue;
-        context_.ui.showMessage({MessageKind::Error, "Orvo couldn't write " + folder + name + ".", MessageButtons::Ok,
-                                 MessagePlacement::MainWindowCentre});
+        context_.ui.showMessage({MessageKind::Error, boxText(w.uiStrings, BoxText::FileNotWritten, {folder + name}),
+                                 MessageButtons::Ok, MessagePlacement::MainWindowCentre});
         return false;
     }
     w.jobs.originatingDialog = kFormatDialogNumber;

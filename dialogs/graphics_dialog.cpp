@@ -1,5 +1,6 @@
 #include "dialogs/graphics_dialog.h"
 
+#include "core/box_texts.h"
 #include "core/command_words.h"
 #include "core/file_errors.h"
 #include "core/file_lookup.h"
@@ -59,9 +60,7 @@ void GraphicsDialog::open() {
     std::optional<std::vector<GraphicsType>> types = readGraphicsTypes(context_.files, path, w.charsetName);
     if (!types) {
         // The dialog still converts, by the files' extensions alone.
-        context_.ui.showMessage({MessageKind::Warning,
-                                 "Orvo couldn't read the list of graphics types " + path +
-                                     ". The converter will go by the files' extensions.",
+        context_.ui.showMessage({MessageKind::Warning, boxText(w.uiStrings, BoxText::GraphicsTypesUnreadable, {path}),
                                  MessageButtons::Ok, MessagePlacement::MainWindowCentre});
         types = std::vector<GraphicsType> {{}};
     }
@@ -188,8 +187,10 @@ void GraphicsDialog::convertBatch() {
     FileWrite written = context_.files.replace(script, graphicsBatchScript(w, conversions));
     if (!written.ok()) {
         logWriteFailure(context_.ui, script, *written.error);
-        context_.ui.showMessage({MessageKind::Error, "Orvo couldn't write " + script + ": " + fileErrorText(*written.error),
-                                 MessageButtons::Ok, MessagePlacement::MainWindowCentre});
+        context_.ui.showMessage(
+            {MessageKind::Error,
+             boxText(w.uiStrings, BoxText::FileNotWrittenBecause, {script, fileErrorText(*written.error, w.uiStrings)}),
+             MessageButtons::Ok, MessagePlacement::MainWindowCentre});
         return;
     }
     w.jobs.originatingDialog = kGraphicsDialogNumber;

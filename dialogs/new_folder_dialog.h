@@ -2,6 +2,7 @@
 // "New folder" (TForm10): makes a subfolder of the folder the chooser
 // highlights, and has the chooser highlight it.
 #include <string>
+#include <vector>
 
 namespace orvo {
 
@@ -21,6 +22,8 @@ inline constexpr int kNewFolderNumber = 10;
 struct NewFolderServices {
     FileSystem& files;
     UserInteraction& ui;
+    // The lines of the UI-string file in force, for the boxes.
+    const std::vector<std::string>& uiStrings;
 };
 
 class NewFolderDialog {

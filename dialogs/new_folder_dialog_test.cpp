@@ -37,6 +37,7 @@ struct NewFolderFixture : ::testing::Test {
     FakeMountTable mounts;
     FakeMountMonitor monitor;
     FakeUserInteraction ui;
+    std::vector<std::string> uiStrings;
     NullChooserView chooserView;
     FolderChooserDialog chooser {chooserView, {files, mounts, monitor, "/home/u"}};
     RecordingNewFolderView view;
@@ -44,7 +45,7 @@ struct NewFolderFixture : ::testing::Test {
     NewFolderFixture() { files.addDirectory("/home/u/tex"); }
     NewFolderDialog dialogOn(const std::string& folder) {
         chooser.open("web2c", folder);
-        return NewFolderDialog(chooser, view, {files, ui});
+        return NewFolderDialog(chooser, view, {files, ui, uiStrings});
     }
 };
 

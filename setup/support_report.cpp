@@ -1,5 +1,6 @@
 #include "setup/support_report.h"
 
+#include "core/box_texts.h"
 #include "core/config_writer.h"
 #include "core/file_errors.h"
 #include "core/main_window_view.h"
@@ -51,10 +52,10 @@ bool SupportReport::save(const std::string& path, const std::string& text) {
     FileWrite written = services_.files.replace(path, content);
     if (written.ok()) return true;
     logWriteFailure(services_.ui, path, *written.error);
-    services_.ui.showMessage({MessageKind::Error,
-                              "Orvo couldn't write " + path + ": " + fileErrorText(*written.error) +
-                                  ". The report is still in the window.",
-                              MessageButtons::Ok, MessagePlacement::MainWindowCentre});
+    services_.ui.showMessage(
+        {MessageKind::Error,
+         boxText(workbench_.uiStrings, BoxText::ReportNotWritten, {path, fileErrorText(*written.error, workbench_.uiStrings)}),
+         MessageButtons::Ok, MessagePlacement::MainWindowCentre});
     return false;
 }
 

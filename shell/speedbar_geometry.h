@@ -4,6 +4,8 @@
 // available area or at the user's own position, kept on the screen.
 #include <array>
 
+#include "actions/action_icons.h"
+
 namespace orvo {
 
 struct Workbench;
@@ -19,7 +21,6 @@ struct ScreenRect {
 };
 
 inline constexpr int kSpeedbarLayoutCount = 10;
-inline constexpr int kSpeedbarButtonCount = 10;
 
 // Layout 0..9: horizontal 0..4, vertical 5..9; 0 and 5 at the user's
 // position, the others in the corners left-top, left-bottom, right-top,

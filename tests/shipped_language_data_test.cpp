@@ -52,6 +52,8 @@ const WindowRange kRanges[] = {
     // the words of the main window's result line.
     {"Tform16", 510, 519, 8}, {"JobResult", 520, 530, 11}, {"TForm1", 531, 531, 0},
     {"Form21", 532, 534, 0}, {"EditorStart", 535, 535, 1}, {"TForm1", 536, 536, 0},
+    {"Boxes", 537, 552, 16}, {"Tform16", 553, 553, 0}, {"TForm1", 554, 554, 0},
+    {"FileErrors", 555, 569, 15},
 };
 
 TEST(UiTextIndex, RejectsRowsItCannotUse) {
@@ -115,7 +117,7 @@ TEST(ShippedUiStrings, EveryBoundLineHasATextInEveryLanguage) {
     std::map<std::string, std::vector<std::string>> languages = {{"US.SCR", utf8Lines("US.SCR")},
                                                                  {"DE.SCR", utf8Lines("DE.SCR")}};
     for (const auto& [file, lines] : languages) {
-        ASSERT_EQ(lines.size(), 537u) << file;
+        ASSERT_EQ(lines.size(), 570u) << file;
         UiHeader header = parseUiHeader(lines[0]);
         EXPECT_FALSE(header.name.empty()) << file;
         EXPECT_EQ(header.charsetName, "WESTERN") << file;

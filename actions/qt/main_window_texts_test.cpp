@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "actions/qt/main_window.h"
 #include "core/window_texts.h"
@@ -34,6 +35,8 @@ TEST(QtTextTarget, MainWindowTakesEachLanguagesTextsAndGivesThemBack) {
         EXPECT_EQ(window.findChild<QWidget*>("Edit1")->toolTip(), line(lines, 24)) << file;
         EXPECT_EQ(window.findChild<QGroupBox*>("GroupBoxScreenOptions")->title(), line(lines, 61)) << file;
         EXPECT_EQ(window.findChild<QPushButton*>("Button9")->toolTip(), line(lines, 75)) << file;
+        // The printer options' "..." button is named by its hint.
+        EXPECT_EQ(window.findChild<QToolButton*>("BitBtn10")->accessibleName(), line(lines, 554)) << file;
         for (const TextBinding& binding : texts.bindings())
             EXPECT_EQ(window.textTarget().controlText(binding), lines[std::stoul(binding.texts[1])])
                 << file << " " << binding.control;

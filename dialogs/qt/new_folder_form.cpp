@@ -18,7 +18,8 @@ constexpr DialogDesign kNewFolderDesign {kNewFolderNumber, 380, 100, true};
 }  // namespace
 
 NewFolderForm::NewFolderForm(DialogContext& context, FolderChooserDialog& chooser, QWidget* parent)
-    : UtilityDialogForm(context, kNewFolderDesign, false, parent), logic_(chooser, *this, {context.files, context.ui}) {
+    : UtilityDialogForm(context, kNewFolderDesign, false, parent),
+      logic_(chooser, *this, {context.files, context.ui, context.workbench.uiStrings}) {
     setWindowTitle("New folder");
     auto* grid = new QGridLayout(this);
     currentCaption_ = new QLabel("Current folder", this);

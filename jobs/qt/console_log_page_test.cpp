@@ -2,6 +2,7 @@
 // console's logic from real logs, clicked and typed at as a user does.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabBar>
@@ -177,6 +178,7 @@ TEST_F(ConsoleLogPageTest, TheTextsSwitchToGerman) {
     EXPECT_EQ(list()->headerItem()->text(1), "Datei");
     EXPECT_EQ(list()->accessibleName(), "Fehler und Warnungen");
     EXPECT_EQ(list()->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString(), "Fehler");
+    EXPECT_EQ(form.findChild<QAction*>("WrapLines")->text(), "Lange Zeilen &umbrechen");
 }
 
 }  // namespace

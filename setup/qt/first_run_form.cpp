@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
+#include "core/box_texts.h"
 #include "core/qt/qt_text_target.h"
 #include "core/workbench.h"
 
@@ -99,7 +100,6 @@ void FirstRunForm::build() {
     introduction_ = new QPlainTextEdit(this);
     introduction_->setObjectName("Memo1");
     introduction_->setReadOnly(true);
-    introduction_->setAccessibleName("Introduction");
     introduction_->setMinimumHeight(180);
     grid->addWidget(introduction_, 0, 0, 1, 3);
     auto* root = new QLabel("Web2c &root", this);
@@ -186,6 +186,7 @@ void FirstRunForm::applyTexts() {
     applyCurrentTexts(this, workbench_.uiStrings, workbench_.charsetName);
     setAccessibleName(windowTitle());
     language_->setAccessibleName(withoutMnemonic(findChild<QLabel*>("Label1")->text()));
+    introduction_->setAccessibleName(qt(boxText(workbench_.uiStrings, BoxText::IntroductionName)));
     for (FolderField field : kFields) {
         QLineEdit* line = folders_[int(field)];
         QString caption = withoutMnemonic(folderCaptions_[int(field)]->text());

@@ -132,6 +132,7 @@ TEST_F(FirstRunFormTest, ALanguageSwitchRetextsTheDialogAndItsIntroduction) {
     EXPECT_EQ(form->startButton()->text(), "Sta&rten");
     EXPECT_EQ(form->folderField(FolderField::OwnFolder)->accessibleName(), "Eigener TeX- Ordner");
     EXPECT_TRUE(form->introductionField()->toPlainText().startsWith("Willkommen bei Orvo"));
+    EXPECT_EQ(form->introductionField()->accessibleName(), "Einführung");
     EXPECT_EQ(workbench.OrvoLanguage, "DE");
     EXPECT_EQ(logic->choices().language, "DE");
     EXPECT_EQ(form->folderField(FolderField::Web2cRoot)->text(), "/usr/share/texlive/") << "values stay";

@@ -38,7 +38,7 @@ TEST(TrayIcon, ItsHintAndMenuTakeTheWindowsLanguage) {
         QList<QAction*> entries = tray.menu()->actions();
         ASSERT_EQ(entries.size(), 5) << "Show, Hide, Help, Debug, Quit";
         for (int i = 0; i < 5; ++i) EXPECT_EQ(entries[i]->text(), line(lines, 163 + i)) << file << " " << i;
-        EXPECT_EQ(window.findChild<QAction*>("NoTray1")->text(), line(lines, 532)) << file;
+        EXPECT_EQ(window.findChild<QAction*>("NoTray1")->text(), line(lines, 536)) << file;
     }
 }
 
