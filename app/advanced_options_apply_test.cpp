@@ -44,6 +44,9 @@ TEST(AdvancedOptionsApplyTest, LanguageAndConsoleFontFollowAtOnceAndNothingIsLos
     FreshHome fresh;
     Services s;
     WorkbenchWindows windows(s);
+    // Offscreen there is nobody to answer the first-run dialog: the program
+    // entry runs the first run unattended, and so does this test.
+    windows.firstRun.setUnattended(true);
     Startup startup(s.workbench, windows.window, {s.files, s.environment, s.ui, s.desktop, s.programs},
                     windows.startupPorts(), CommandLine {});
     startup.language().onApplied([&windows] {
