@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
-#include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -451,10 +450,8 @@ QWidget* MainWindow::buildOptionsPage() {
     addOption(programGrid, 2, 0, "CheckBox3", "Replace &virtual fonts", ProgramOption::ReplaceVirtualFonts);
     addOption(programGrid, 3, 0, "CheckBox5", "Use gradient  in &window caption", ProgramOption::GradientCaption);
     addOption(programGrid, 4, 0, "CheckBox6", "Show in the panel's tas&k list", ProgramOption::ShowOnTaskBar);
-    QCheckBox* tray =
-        addOption(programGrid, 5, 0, "CheckBox7", "Show an icon in the system t&ray", ProgramOption::ShowOnTaskTray);
-    // Without a tray host an icon there would never be seen.
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) tray->hide();
+    // Without a tray host the tray icon greys this box out and says why.
+    addOption(programGrid, 5, 0, "CheckBox7", "Show an icon in the system t&ray", ProgramOption::ShowOnTaskTray);
     addOption(programGrid, 6, 0, "CheckBox8", "Run BibTeX and &MakeIndex when needed", ProgramOption::AutoBibIndex);
     programGrid->setRowStretch(7, 1);
     layout->addWidget(program, 1);

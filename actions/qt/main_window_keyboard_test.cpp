@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QSystemTrayIcon>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -44,13 +43,12 @@ TEST(MainWindowKeyboard, TabFollowsEachPagesReadingOrder) {
                       "Button4", "RxSpeedButton2"} +
              helpAndQuit},
         {MainPage::Utilities, QStringList {"Edit8", "BitBtn9", "edit5", "BitBtn8", "ListBox1"} + helpAndQuit},
-        // The speedbar's face is not offered yet, its layout choices are hidden.
-        // The tray's box shows only where a tray host is.
+        // Tab reaches the checked face of the two; the speedbar's layout
+        // choices show only with the speedbar.
         {MainPage::Options,
          QStringList {"ComboBox1", "CheckBox4", "RadioButton1", "Button9", "CheckBox1", "CheckBox2", "CheckBox3",
-                      "CheckBox5", "CheckBox6"} +
-             (QSystemTrayIcon::isSystemTrayAvailable() ? QStringList {"CheckBox7"} : QStringList {}) +
-             QStringList {"CheckBox8"} + helpAndQuit},
+                      "CheckBox5", "CheckBox6", "CheckBox7", "CheckBox8"} +
+             helpAndQuit},
     };
     for (const Case& c : cases) {
         window.selectPage(c.page);
