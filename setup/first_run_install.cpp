@@ -102,6 +102,10 @@ void installFirstRun(Workbench& w, const FirstRunChoices& c, FirstRunServices s)
     w.YScreenPos = 0;
     w.FourDosProgram = w.OrvoBTMDir + std::string(defaults::CommandProcessorName);
     w.FourDosOptions = std::string(defaults::FourDosOptions);
+    // A new user's Compile goes through COMPILER, which reruns LaTeX and runs
+    // BibTeX and MakeIndex until the document is complete; a direct compile
+    // runs the format once. An existing ConfigFile keeps its choice.
+    w.CompileUseBTM = true;
 
     s.files.createDirectories(w.iniDir);
     copyIniFiles(w, userFolder, s.files);

@@ -121,6 +121,7 @@ TEST_F(FirstRunDefaultsTest, PreparesOwnTreeSampleAndConfigFolder) {
     EXPECT_TRUE(files.directoryExists("/home/u/.config/orvo/"));
     EXPECT_EQ(workbench.FourDosProgram, "/opt/orvo/orvocmd");
     EXPECT_EQ(workbench.OrvoLanguage, "US");
+    EXPECT_TRUE(workbench.CompileUseBTM) << "a new user's compile reruns until complete";
 }
 
 TEST_F(FirstRunDefaultsTest, DocumentationFoldersAndThePostScriptViewerAreThisMachines) {

@@ -48,6 +48,32 @@ namespace {
     }
 }
 
+// How many windows of class "OrvoTest" the display shows now.
+int testWindowsShown() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    int shown = 0;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XClassHint hint {};
+            if (!XGetClassHint(display, children[i], &hint)) continue;
+            XWindowAttributes attributes {};
+            if (hint.res_class && std::string(hint.res_class) == "OrvoTest" &&
+                XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable)
+                ++shown;
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+        }
+        XFree(children);
+    }
+    XCloseDisplay(display);
+    return shown;
+}
+
 class LinuxOtherWindowsX11 : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,6 +119,7 @@ TEST_F(LinuxOtherWindowsX11, EveryWindowOfTheClassGoesInOneRequest) {
     if (first == 0) runTestClient(false);
     ASSERT_TRUE(test::waitUntil([this] { return windows.hasWindowOfClass("OrvoTest"); }));
     startClient(false);
+    EXPECT_TRUE(test::waitUntil([] { return testWindowsShown() == 2; })) << "both windows on the screen";
     EXPECT_TRUE(windows.closeWindowOfClass("OrvoTest"));
     EXPECT_TRUE(clientEnded());
     const bool firstEnded = test::waitUntil([first] { return ::waitpid(first, nullptr, WNOHANG) == first; }, 3000);
