@@ -59,11 +59,11 @@ std::string benchDocument() {
     return text + "\\end{document}\n";
 }
 
-// The same TeX run as the compile script's, `latex -synctex=1 -src-specials
-// FILE` in `folder`, its output discarded, in seconds: the figure is what the
-// workbench adds to the compile, not what SyncTeX costs TeX.
+// The same TeX run as the compile script's, `latex -src-specials FILE` in
+// `folder`, its output discarded, in seconds: the figure is what the
+// workbench adds to the compile, not what source specials cost TeX.
 double directSeconds(const std::string& folder) {
-    return bench::shellSeconds("cd '" + folder + "' && exec latex -synctex=1 -src-specials " + kDocument +
+    return bench::shellSeconds("cd '" + folder + "' && exec latex -src-specials " + kDocument +
                                " >/dev/null 2>&1 </dev/null");
 }
 

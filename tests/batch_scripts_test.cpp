@@ -48,15 +48,15 @@ TEST_F(BatchScripts, CompilerTakesTheFormatFromTheProgramFolderAndDevirtualizesO
     test::ProgramRun run = script("COMPILER.BAT", {"paper.tex", "Y", "&WEB2CBIN/latex", "-interaction=nonstopmode"},
                                   {{"UTILSDIR", "/usr/bin/"}});
     EXPECT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("/usr/bin/latex -synctex=1 -src-specials -interaction=nonstopmode paper.tex"),
+    EXPECT_NE(run.output.find("/usr/bin/latex -src-specials -interaction=nonstopmode paper.tex"),
               std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("dvicopy paper.dvi"), std::string::npos) << run.output;
     EXPECT_EQ(read("paper.dvi").substr(0, 1), "\xF7") << "still a DVI file";
 }
 
-// The previewers find the source line: SyncTeX from every engine that
-// writes it, source specials in a DVI file for xdvi.
+// The previewers find the source line: SyncTeX beside a PDF, source
+// specials in a DVI file for xdvi.
 TEST_F(BatchScripts, CompilerLeavesWhatTheForwardAndInverseSearchNeed) {
     struct Case {
         const char* name;
@@ -66,7 +66,7 @@ TEST_F(BatchScripts, CompilerLeavesWhatTheForwardAndInverseSearchNeed) {
         bool specials;
     };
     const Case cases[] = {
-        {"latex: both", {"&web2cbin/latex"}, "latex -synctex=1 -src-specials paper.tex", true, true},
+        {"latex: specials only", {"&web2cbin/latex"}, "latex -src-specials paper.tex", false, true},
         {"pdflatex: SyncTeX", {"&web2cbin/pdflatex"}, "pdflatex -synctex=1 paper.tex", true, false},
         // Its own uncompressed paper.synctex instead.
         {"the entry's own option stays", {"&web2cbin/pdflatex", "-synctex=-1"}, "pdflatex -synctex=-1 paper.tex",

@@ -135,7 +135,7 @@ TEST_F(ConsoleJobs, TheCompilerScriptShowsTeXLineByLineMakesTheDviAndClosesUnles
         // The script's own line, then TeX's lines each in a row of its own,
         // for each run (the sample's references take a second one from clean).
         qsizetype runs =
-            lines.filter(QRegularExpression("^(\\S*/)?latex -synctex=1 -src-specials latexsample.tex$")).size();
+            lines.filter(QRegularExpression("^(\\S*/)?latex -src-specials latexsample.tex$")).size();
         EXPECT_GE(runs, 1) << lines.join("\n").toStdString();
         EXPECT_EQ(lines.filter(QRegularExpression("^This is pdfTeX, Version ")).size(), runs);
         EXPECT_EQ(lines.filter(QRegularExpression("^Output written on latexsample.dvi \\(\\d+ pages?")).size(), runs)

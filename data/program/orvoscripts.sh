@@ -351,9 +351,11 @@ orvo_set_output_kind() {
 
 # Sets orvo_value to the options that let the previewers find a source
 # line and the editor a place in the output: -synctex=1 for the engines
-# that write SyncTeX, and -src-specials for the DVI engines that write
-# source specials (xdvi's search). A format entry that names either option
-# keeps its own. PROGRAM is the engine, ARGUMENTS the entry's options.
+# that write SyncTeX into a PDF, and -src-specials alone for the DVI
+# engines that write source specials (xdvi's search; no DVI previewer here
+# reads SyncTeX, which costs a third of a LaTeX run). A format entry that
+# names either option keeps its own. PROGRAM is the engine, ARGUMENTS the
+# entry's options.
 orvo_set_sync_options() {
     _sync_program=${1##*/}
     orvo_set_output_kind "$@"
@@ -361,7 +363,7 @@ orvo_set_sync_options() {
     shift
     _sync_synctex=1 _sync_specials=
     case $_sync_program in
-        pdftex | pdflatex | etex | latex) [ "$_sync_kind" = dvi ] && _sync_specials=1 ;;
+        pdftex | pdflatex | etex | latex) [ "$_sync_kind" = dvi ] && _sync_synctex= _sync_specials=1 ;;
         luatex | lualatex | dviluatex | dvilualatex | xetex | xelatex) ;;
         tex) _sync_synctex= _sync_specials=1 ;;
         *) _sync_synctex= ;;
