@@ -278,10 +278,7 @@ void FormatDialog::deleteWorkFiles() {
 
 std::string FormatDialog::refreshCommand() const {
     const Workbench& w = context_.workbench;
-    std::string tree = ownTexmfFolder(w, context_.files);
-    if (tree.size() > 1 && tree.back() == '/') tree.pop_back();
-    // The script has this name whatever the batch extension is.
-    return commandProcessorLine(w, quoteWordIfNeeded(w.OrvoBTMDir + "makels-r.btm") + " " + quoteWord(tree));
+    return treeRefreshLine(w, ownTexmfFolder(w, context_.files));
 }
 
 void FormatDialog::refreshDatabase() {

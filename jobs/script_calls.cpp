@@ -20,4 +20,10 @@ std::string closingScriptLine(const Workbench& workbench) {
     return commandProcessorLine(workbench, scriptCall(workbench, "CLOSING"));
 }
 
+std::string treeRefreshLine(const Workbench& workbench, std::string_view tree) {
+    if (tree.size() > 1 && tree.back() == '/') tree.remove_suffix(1);
+    return commandProcessorLine(workbench,
+                                quoteWordIfNeeded(workbench.OrvoBTMDir + "makels-r.btm") + " " + quoteWord(tree));
+}
+
 }  // namespace orvo

@@ -21,4 +21,9 @@ std::string autostartCommand(const Workbench& workbench);
 // The quit job as the command processor runs it: CLOSING, no arguments.
 std::string closingScriptLine(const Workbench& workbench);
 
+// The refresh of the file-name database (ls-R) of the TeX tree `tree`, as
+// the command processor runs it: makels-r, that name whatever the batch
+// extension, with the tree as one word and no closing slash.
+std::string treeRefreshLine(const Workbench& workbench, std::string_view tree);
+
 }  // namespace orvo

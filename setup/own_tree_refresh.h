@@ -16,8 +16,6 @@ class Launcher;
 class UserInteraction;
 struct Workbench;
 
-// The refresh script and the own TDS tree, each one word.
-std::string ownTreeRefreshCommand(const Workbench& workbench);
 // The lines the console shows before the script's output.
 std::vector<std::string> ownTreeRefreshIntroduction(const Workbench& workbench);
 

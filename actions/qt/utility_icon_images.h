@@ -2,8 +2,6 @@
 // The picture of a utilities entry: the desktop's icon theme first, so the
 // list looks like the rest of the desktop, then the shipped or Qt's own pictures.
 #include <QIcon>
-#include <QStyle>
-#include <initializer_list>
 
 #include "actions/utility_icons.h"
 
